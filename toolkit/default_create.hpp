@@ -1,0 +1,21 @@
+#pragma once
+
+#include "contract/contract.hpp"
+
+#include <memory>
+
+namespace toolkit {
+
+// Two-phase creation: the object exists completely before its set-up runs,
+// so the virtual calls of initialize reach the most derived class.
+template <class W>
+std::unique_ptr<W> default_create() {
+    auto object = std::make_unique<W>();
+    object->initialize();
+    contract::ensure(object->is_initialized(), "is_initialized", "toolkit::default_create");
+    contract::ensure(object->is_in_default_state(), "is_in_default_state",
+                     "toolkit::default_create");
+    return object;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,13 @@
+#include "toolkit/horizontal_separator.hpp"
+
+#include <QFrame>
+
+namespace toolkit {
+
+HORIZONTAL_SEPARATOR::HORIZONTAL_SEPARATOR() : WIDGET(new QFrame) {
+    auto* frame = static_cast<QFrame*>(qt_widget());
+    frame->setFrameShape(QFrame::HLine);
+    frame->setFrameShadow(QFrame::Sunken);
+}
+
+}  // namespace toolkit

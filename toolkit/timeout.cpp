@@ -1,0 +1,36 @@
+#include "toolkit/timeout.hpp"
+
+#include "contract/contract.hpp"
+#include "toolkit/exception_boundary.hpp"
+
+#include <QTimer>
+
+namespace toolkit {
+
+std::unique_ptr<TIMEOUT> TIMEOUT::make_with_interval(std::int32_t milliseconds) {
+    contract::require(milliseconds >= 0, "interval_not_negative", "TIMEOUT::make_with_interval");
+    return std::unique_ptr<TIMEOUT>(new TIMEOUT(milliseconds));
+}
+
+// A precise timer keeps each expiry within a millisecond or so of its due time
+// and does not drift; the default coarse one may be 5% early or late.
+TIMEOUT::TIMEOUT(std::int32_t milliseconds)
+    : interval_(milliseconds), timer_(std::make_unique<QTimer>()) {
+    timer_->setTimerType(Qt::PreciseTimer);
+    timer_->setInterval(milliseconds);
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { expire(); });
+    timer_->start();
+}
+
+TIMEOUT::~TIMEOUT() = default;
+
+void TIMEOUT::expire() const {
+    if (is_expiring_) {
+        return;
+    }
+    is_expiring_ = true;
+    EXCEPTION_BOUNDARY::guard([this] { actions_.call(); });
+    is_expiring_ = false;
+}
+
+}  // namespace toolkit
