@@ -1,6 +1,7 @@
 #include "toolkit/cell.hpp"
 
 #include "contract/contract.hpp"
+#include "toolkit/nesting.hpp"
 
 #include <QColor>
 #include <QPalette>
@@ -15,15 +16,8 @@ CELL::CELL() : WIDGET(new QWidget) {
 }
 
 void CELL::extend(WIDGET& child) {
-    constexpr const char* routine = "CELL::extend";
-    contract::require(is_empty(), "is_empty", routine);
-    QWidget* child_widget = child.qt_widget();
-    contract::require(child_widget == nullptr || child_widget->parentWidget() == nullptr,
-                      "child_not_nested", routine);
-    QWidget* widget = qt_widget();
-    if (widget != nullptr && child_widget != nullptr) {
-        widget->layout()->addWidget(child_widget);
-    }
+    nesting::require_nestable(is_empty(), child, "CELL::extend");
+    nesting::add_to_layout(qt_widget(), child);
 }
 
 void CELL::set_minimum_width(std::int32_t width) {

@@ -3,6 +3,7 @@
 #include "contract/contract.hpp"
 #include "toolkit/close_guarded_widget.hpp"
 #include "toolkit/exception_boundary.hpp"
+#include "toolkit/nesting.hpp"
 #include "toolkit/widget.hpp"
 
 #include <QLayout>
@@ -66,15 +67,8 @@ bool TITLED_WINDOW::is_displayed() const {
 }
 
 void TITLED_WINDOW::extend(WIDGET& child) {
-    constexpr const char* routine = "TITLED_WINDOW::extend";
-    contract::require(is_empty(), "is_empty", routine);
-    QWidget* child_widget = child.qt_widget();
-    contract::require(child_widget == nullptr || child_widget->parentWidget() == nullptr,
-                      "child_not_nested", routine);
-    QWidget* widget = qt_widget();
-    if (widget != nullptr && child_widget != nullptr) {
-        widget->layout()->addWidget(child_widget);
-    }
+    nesting::require_nestable(is_empty(), child, "TITLED_WINDOW::extend");
+    nesting::add_to_layout(qt_widget(), child);
 }
 
 void TITLED_WINDOW::set_minimum_width(std::int32_t width) {

@@ -1,6 +1,7 @@
 #include "toolkit/viewport.hpp"
 
 #include "contract/contract.hpp"
+#include "toolkit/nesting.hpp"
 
 #include <QWidget>
 
@@ -9,11 +10,8 @@ namespace toolkit {
 VIEWPORT::VIEWPORT() : WIDGET(new QWidget) {}
 
 void VIEWPORT::extend(WIDGET& child) {
-    constexpr const char* routine = "VIEWPORT::extend";
-    contract::require(is_empty(), "is_empty", routine);
+    nesting::require_nestable(is_empty(), child, "VIEWPORT::extend");
     QWidget* new_child = child.qt_widget();
-    contract::require(new_child == nullptr || new_child->parentWidget() == nullptr,
-                      "child_not_nested", routine);
     QWidget* widget = qt_widget();
     if (widget == nullptr || new_child == nullptr) {
         return;
