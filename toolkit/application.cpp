@@ -3,15 +3,14 @@
 #include "contract/contract.hpp"
 #include "toolkit/abandoned.hpp"
 
+#include <cerrno>
+
 #include <QApplication>
 #include <QFont>
 
 namespace toolkit {
 
 namespace {
-
-// The program takes no arguments: Qt is handed its name alone.
-constexpr const char* program_name = "korvesta";
 
 // Compact enough that every text of a small fixed-size window shows in full:
 // two 80-pixel columns hold a 34-character line at 7 points, not at 8.
@@ -21,7 +20,9 @@ constexpr const char* default_font = "DejaVu Sans,7";
 
 APPLICATION* APPLICATION::the_application_ = nullptr;
 
-APPLICATION::APPLICATION() : program_name_(program_name), argv_{program_name_.data(), nullptr} {}
+// The program takes no arguments: Qt is handed the name it was started under, alone.
+APPLICATION::APPLICATION()
+    : program_name_(program_invocation_short_name), argv_{program_name_.data(), nullptr} {}
 
 APPLICATION::~APPLICATION() {
     if (the_application_ == this) {
