@@ -1,3 +1,5 @@
+#include "bench/window/allocation_count.hpp"
+#include "bench/window/bare_qt_window.hpp"
 #include "toolkit/application.hpp"
 #include "toolkit/default_create.hpp"
 #include "window/main_window.hpp"
@@ -25,6 +27,35 @@ void window_tick(benchmark::State& state) {
     benchmark::DoNotOptimize(window->system().state());
 }
 BENCHMARK(window_tick);
+
+// Creates and destroys a window per iteration and reports, per creation, the
+// operator new calls and the bytes they asked for.
+template <class CREATE>
+void measure_creation(benchmark::State& state, const CREATE& create) {
+    const ALLOCATION_COUNT before = ALLOCATION_COUNT::so_far();
+    for (auto _ : state) {
+        auto window = create();
+        benchmark::DoNotOptimize(window.get());
+        window.reset();
+    }
+    const ALLOCATION_COUNT made = ALLOCATION_COUNT::so_far().since(before);
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(made.allocations()),
+                                                  benchmark::Counter::kAvgIterations);
+    state.counters["bytes"] =
+        benchmark::Counter(static_cast<double>(made.bytes()), benchmark::Counter::kAvgIterations,
+                           benchmark::Counter::OneK::kIs1024);
+}
+
+void window_creation(benchmark::State& state) {
+    measure_creation(state, [] { return toolkit::default_create<MAIN_WINDOW>(); });
+}
+BENCHMARK(window_creation);
+
+// The baseline for window_creation: the same widgets in plain Qt.
+void bare_qt_window_creation(benchmark::State& state) {
+    measure_creation(state, [] { return std::make_unique<BARE_QT_WINDOW>(); });
+}
+BENCHMARK(bare_qt_window_creation);
 
 }  // namespace
 
