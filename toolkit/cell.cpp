@@ -10,14 +10,17 @@
 
 namespace toolkit {
 
-CELL::CELL() : WIDGET(new QWidget) {
-    auto* layout = new QVBoxLayout(qt_widget());
-    layout->setContentsMargins(0, 0, 0, 0);
-}
+CELL::CELL() : WIDGET(new QWidget) {}
 
+// The layout comes with the first child, since many cells never get one.
 void CELL::extend(WIDGET& child) {
     nesting::require_nestable(is_empty(), child, "CELL::extend");
-    nesting::add_to_layout(qt_widget(), child);
+    QWidget* widget = qt_widget();
+    if (widget != nullptr && widget->layout() == nullptr) {
+        auto* layout = new QVBoxLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    nesting::add_to_layout(widget, child);
 }
 
 void CELL::set_minimum_width(std::int32_t width) {
@@ -52,7 +55,7 @@ void CELL::set_background_color(const COLOR& color) {
 // Asked of Qt, so a child that its owner deleted no longer counts.
 bool CELL::is_empty() const {
     const QWidget* widget = qt_widget();
-    return widget == nullptr || widget->layout()->count() == 0;
+    return widget == nullptr || widget->layout() == nullptr || widget->layout()->count() == 0;
 }
 
 COLOR CELL::background_color() const {

@@ -23,6 +23,8 @@ class OWNED_WIDGET {
 
   private:
     std::unique_ptr<QPointer<QWidget>> widget_;
+    // Where the widget was, to find this owner's entry after Qt deleted it.
+    const QWidget* address_;
 };
 
 }  // namespace toolkit

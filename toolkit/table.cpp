@@ -3,6 +3,7 @@
 #include "contract/contract.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 #include <QGridLayout>
 #include <QPointer>
@@ -55,6 +56,7 @@ void TABLE::resize(std::int32_t columns, std::int32_t rows) {
     contract::require(children_fit, "children_inside_grid", routine);
     columns_ = columns;
     rows_ = rows;
+    reserve_placements();
     apply_grid();
 }
 
@@ -133,6 +135,14 @@ bool TABLE::area_is_free(std::int32_t column, std::int32_t row, std::int32_t col
         }
     }
     return true;
+}
+
+// Room for a child per place, up to a bound, so that a large sparse grid
+// reserves no more than a small full one.
+void TABLE::reserve_placements() {
+    constexpr std::int64_t most_reserved = 64;
+    const std::int64_t places = std::min(std::int64_t{columns_} * rows_, most_reserved);
+    placements_.reserve(static_cast<std::size_t>(places));
 }
 
 // Columns share out the space beyond their minimum equally.

@@ -38,6 +38,7 @@ class TABLE : public WIDGET {
                         std::int32_t row_span) const;
     bool area_is_free(std::int32_t column, std::int32_t row, std::int32_t column_span,
                       std::int32_t row_span) const;
+    void reserve_placements();
     void apply_grid() const;
 
     std::int32_t columns_ = 0;
