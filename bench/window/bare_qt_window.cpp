@@ -1,4 +1,4 @@
-#include "bench/window/bare_qt_window.hpp"
+#include "bare_qt_window.hpp"
 
 #include <QCheckBox>
 #include <QFrame>

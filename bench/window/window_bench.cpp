@@ -1,5 +1,5 @@
-#include "bench/window/allocation_count.hpp"
-#include "bench/window/bare_qt_window.hpp"
+#include "allocation_count.hpp"
+#include "bare_qt_window.hpp"
 #include "toolkit/application.hpp"
 #include "toolkit/default_create.hpp"
 #include "window/main_window.hpp"

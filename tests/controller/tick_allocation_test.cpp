@@ -1,88 +1,13 @@
 // The controller allocates nothing once it exists: every global allocation
 // is counted while the junction is driven through all of its modes.
 
+#include "allocation_count.hpp"
 #include "controller/system_vrax.hpp"
 
-#include <cstddef>
-#include <cstdlib>
+#include <cstdint>
 #include <new>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-std::size_t allocations = 0;
-
-void* allocate(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void* allocate(std::size_t size, std::align_val_t alignment) {
-    ++allocations;
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (size + align - 1) / align * align;
-    if (void* memory = std::aligned_alloc(align, rounded == 0 ? align : rounded)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return allocate(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return allocate(size, alignment);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -127,16 +52,16 @@ void drive(SYSTEM_VRAX& system) {
 }
 
 TEST(TickAllocation, CountsAnAllocation) {
-    const std::size_t before = allocations;
+    const ALLOCATION_COUNT before = ALLOCATION_COUNT::so_far();
     ::operator delete(::operator new(16));
-    EXPECT_EQ(allocations - before, 1U);
+    EXPECT_EQ(ALLOCATION_COUNT::so_far().since(before).allocations(), 1U);
 }
 
 TEST(TickAllocation, NoCommandAndNoTickAllocates) {
     SYSTEM_VRAX system;
-    const std::size_t before = allocations;
+    const ALLOCATION_COUNT before = ALLOCATION_COUNT::so_far();
     drive(system);
-    const std::size_t during = allocations - before;
+    const std::uint64_t during = ALLOCATION_COUNT::so_far().since(before).allocations();
     EXPECT_EQ(during, 0U);
     EXPECT_FALSE(system.active());
 }

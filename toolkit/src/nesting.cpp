@@ -1,4 +1,4 @@
-#include "toolkit/nesting.hpp"
+#include "nesting.hpp"
 
 #include "contract/contract.hpp"
 #include "toolkit/widget.hpp"

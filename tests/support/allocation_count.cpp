@@ -1,4 +1,4 @@
-#include "bench/window/allocation_count.hpp"
+#include "allocation_count.hpp"
 
 #include <atomic>
 #include <cstddef>

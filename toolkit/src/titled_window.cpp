@@ -1,9 +1,9 @@
 #include "toolkit/titled_window.hpp"
 
 #include "contract/contract.hpp"
-#include "toolkit/close_guarded_widget.hpp"
+#include "close_guarded_widget.hpp"
 #include "toolkit/exception_boundary.hpp"
-#include "toolkit/nesting.hpp"
+#include "nesting.hpp"
 #include "toolkit/widget.hpp"
 
 #include <QLayout>

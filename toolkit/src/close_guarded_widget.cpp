@@ -1,4 +1,4 @@
-#include "toolkit/close_guarded_widget.hpp"
+#include "close_guarded_widget.hpp"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "toolkit/cell.hpp"
 
 #include "contract/contract.hpp"
-#include "toolkit/nesting.hpp"
+#include "nesting.hpp"
 
 #include <QColor>
 #include <QPalette>
