@@ -1,8 +1,8 @@
 #include "allocation_count.hpp"
 #include "bare_qt_window.hpp"
-#include "toolkit/application.hpp"
 #include "toolkit/default_create.hpp"
 #include "window/main_window.hpp"
+#include "window/simulation_vrax.hpp"
 
 #include <memory>
 
@@ -61,7 +61,7 @@ BENCHMARK(bare_qt_window_creation);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    toolkit::APPLICATION application;
+    SIMULATION_VRAX application;
     application.default_create();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

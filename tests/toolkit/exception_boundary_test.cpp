@@ -23,13 +23,14 @@
 
 namespace {
 
-using toolkit::EXCEPTION_BOUNDARY;
 using CHOICE = toolkit::EXCEPTION_BOUNDARY::CHOICE;
+using toolkit_test::boundary;
+using toolkit_test::report_and_exit;
 
 class ExceptionBoundary : public testing::Test {
   protected:
     void SetUp() override {
-        EXCEPTION_BOUNDARY::set_chooser([this](const std::string& message) {
+        boundary().set_chooser([this](const std::string& message) {
             messages.push_back(message);
             return choice;
         });
@@ -37,12 +38,21 @@ class ExceptionBoundary : public testing::Test {
         button.select_actions().extend([] { throw std::runtime_error("broken"); });
         button.select_actions().extend([this] { calls.push_back("after"); });
     }
-    void TearDown() override {
-        EXCEPTION_BOUNDARY::set_chooser(toolkit_test::fail_on_unexpected_exception);
-    }
+    void TearDown() override { boundary().set_chooser(toolkit_test::fail_on_unexpected_exception); }
 
     void press() const { static_cast<QPushButton*>(button.qt_widget())->click(); }
-    const toolkit::APPLICATION& application() const { return toolkit::ENVIRONMENT().application(); }
+    toolkit::APPLICATION& application() const { return toolkit::ENVIRONMENT().application(); }
+
+    // What launch throws, and whether the application is destroyed then.
+    std::string quit_outcome() const {
+        std::string launched = "launch returned";
+        try {
+            application().launch();
+        } catch (const toolkit::ABANDONED& abandoned) {
+            launched = std::string("launch threw: ") + abandoned.what();
+        }
+        return "destroyed " + std::to_string(application().is_destroyed()) + ", " + launched;
+    }
 
     CHOICE choice = CHOICE::ignore;
     std::vector<std::string> messages;
@@ -90,22 +100,30 @@ TEST_F(ExceptionBoundary, ACloseRequestActionIsGuardedAsWell) {
     EXPECT_EQ(messages, (std::vector<std::string>{"close failed"}));
 }
 
-TEST_F(ExceptionBoundary, QuitEndsTheLoopAndLaunchThrowsAbandoned) {
-    if (!toolkit_test::runs_alone()) {
-        GTEST_SKIP() << toolkit_test::needs_own_process;
-    }
-    choice = CHOICE::quit;
-    const auto timeout = toolkit::TIMEOUT::make_with_interval(0);
-    timeout->actions().extend([] { throw std::runtime_error("tick failed"); });
-    toolkit::APPLICATION& application = toolkit::ENVIRONMENT().application();
-    try {
-        application.launch();
-        FAIL() << "launch returned normally";
-    } catch (const toolkit::ABANDONED& abandoned) {
-        EXPECT_NE(std::string(abandoned.what()).find("tick failed"), std::string::npos);
-    }
-    EXPECT_TRUE(application.is_destroyed());
-    EXPECT_EQ(messages, (std::vector<std::string>{"tick failed"}));
+using ExceptionBoundaryDeathTest = ExceptionBoundary;
+
+TEST_F(ExceptionBoundaryDeathTest, QuitEndsTheLoopAndLaunchThrowsAbandoned) {
+    const auto quit_on_a_tick = [this] {
+        choice = CHOICE::quit;
+        const auto timeout = toolkit::TIMEOUT::make_with_interval(0);
+        timeout->actions().extend([] { throw std::runtime_error("tick failed"); });
+        const std::string outcome = quit_outcome();
+        return outcome + ", chooser saw: " + messages.at(0);
+    };
+    EXPECT_EXIT(report_and_exit(quit_on_a_tick()), testing::ExitedWithCode(0),
+                "report: destroyed 1, launch threw: quit after an unhandled exception: tick "
+                "failed, chooser saw: tick failed\n");
+}
+
+TEST_F(ExceptionBoundaryDeathTest, AChooserThatThrowsCountsAsQuit) {
+    const auto press_with_a_broken_chooser = [this] {
+        boundary().set_chooser(
+            [](const std::string&) -> CHOICE { throw std::runtime_error("chooser failed"); });
+        press();
+        return quit_outcome();
+    };
+    EXPECT_EXIT(report_and_exit(press_with_a_broken_chooser()), testing::ExitedWithCode(0),
+                "report: destroyed 1, launch threw: quit after an unhandled exception: broken\n");
 }
 
 // The default chooser, driven as a user would: the dialog's own buttons.
@@ -113,7 +131,7 @@ class DefaultChooser : public ExceptionBoundary {
   protected:
     void SetUp() override {
         ExceptionBoundary::SetUp();
-        EXCEPTION_BOUNDARY::reset_chooser();
+        boundary().reset_chooser();
     }
 
     // Once the dialog runs its own loop, reads it and clicks the named button.
@@ -144,14 +162,16 @@ TEST_F(DefaultChooser, NamesTheErrorAndOffersIgnoreAndQuit) {
     EXPECT_FALSE(application().is_destroyed());
 }
 
-TEST_F(DefaultChooser, QuitInTheDialogDestroysTheApplication) {
-    if (!toolkit_test::runs_alone()) {
-        GTEST_SKIP() << toolkit_test::needs_own_process;
-    }
-    answer_dialog_with(QStringLiteral("Quit"));
-    press();
-    EXPECT_TRUE(application().is_destroyed());
-    EXPECT_THROW(toolkit::ENVIRONMENT().application().launch(), toolkit::ABANDONED);
+using DefaultChooserDeathTest = DefaultChooser;
+
+TEST_F(DefaultChooserDeathTest, QuitInTheDialogDestroysTheApplication) {
+    const auto quit_in_the_dialog = [this] {
+        answer_dialog_with(QStringLiteral("Quit"));
+        press();
+        return quit_outcome();
+    };
+    EXPECT_EXIT(report_and_exit(quit_in_the_dialog()), testing::ExitedWithCode(0),
+                "report: destroyed 1, launch threw: quit after an unhandled exception: broken\n");
 }
 
 }  // namespace

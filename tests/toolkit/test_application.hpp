@@ -4,11 +4,18 @@
 #include "toolkit/environment.hpp"
 #include "toolkit/exception_boundary.hpp"
 
+#include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace toolkit_test {
+
+inline toolkit::EXCEPTION_BOUNDARY& boundary() {
+    return toolkit::ENVIRONMENT().application().exception_boundary();
+}
 
 // The chooser between tests: no test may end up in the modal dialog, which
 // would wait forever.
@@ -18,14 +25,17 @@ inline toolkit::EXCEPTION_BOUNDARY::CHOICE fail_on_unexpected_exception(
     return toolkit::EXCEPTION_BOUNDARY::CHOICE::ignore;
 }
 
-// The process has one application, and ending its loop uses it up for every
-// later test; so such a test runs only in a process of its own, as CTest runs
-// every test.
-inline bool runs_alone() {
-    return testing::UnitTest::GetInstance()->test_to_run_count() == 1;
+// Qt lists every widget that exists, so a leaked one shows in the count.
+inline qsizetype live_widgets() {
+    return QApplication::allWidgets().size();
 }
 
-constexpr const char* needs_own_process =
-    "ends the one application's loop: runs only alone (--gtest_filter or ctest)";
+// Ending the application's loop uses it up for the rest of the process, so
+// such a case runs in a child process of its own (EXPECT_EXIT) and ends it
+// here, with what it saw on standard error for the parent to match.
+[[noreturn]] inline void report_and_exit(const std::string& report) {
+    std::cerr << "report: " << report << std::endl;
+    std::_Exit(0);
+}
 
 }  // namespace toolkit_test

@@ -15,12 +15,11 @@ namespace {
 
 using toolkit::EXCEPTION_BOUNDARY;
 using toolkit::TIMEOUT;
+using toolkit_test::boundary;
 
 class Timeout : public testing::Test {
   protected:
-    void TearDown() override {
-        EXCEPTION_BOUNDARY::set_chooser(toolkit_test::fail_on_unexpected_exception);
-    }
+    void TearDown() override { boundary().set_chooser(toolkit_test::fail_on_unexpected_exception); }
 
     std::unique_ptr<TIMEOUT> timeout = TIMEOUT::make_with_interval(1000);
     std::vector<std::string> calls;
@@ -60,7 +59,7 @@ TEST_F(Timeout, AnExpiryWhileTheChooserOfAThrowingActionIsOpenIsDropped) {
     timeout->actions().extend([this] { calls.push_back("tick"); });
     timeout->actions().extend([] { throw std::runtime_error("advance failed"); });
     timeout->actions().extend([this] { calls.push_back("never"); });
-    EXCEPTION_BOUNDARY::set_chooser([this](const std::string& message) {
+    boundary().set_chooser([this](const std::string& message) {
         calls.push_back("chooser: " + message);
         timeout->expire();
         return EXCEPTION_BOUNDARY::CHOICE::ignore;

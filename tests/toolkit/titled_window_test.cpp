@@ -24,10 +24,6 @@ class TitledWindow : public testing::Test {
         return close.isAccepted();
     }
 
-    static void run_deferred_deletes() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     TITLED_WINDOW window;
     int close_requests = 0;
 };
@@ -55,19 +51,22 @@ TEST_F(TitledWindow, DestroyFromInsideACloseRequestClosesWindowAndWidgets) {
     request_close();
     EXPECT_TRUE(window.is_destroyed());
     EXPECT_FALSE(window.is_displayed());
-    run_deferred_deletes();
-    EXPECT_EQ(window.qt_widget(), nullptr);
-    EXPECT_EQ(child.qt_widget(), nullptr);
-    EXPECT_EQ(grandchild.qt_widget(), nullptr);
+    EXPECT_FALSE(child.qt_widget()->isVisible());
+    EXPECT_FALSE(grandchild.qt_widget()->isVisible());
     EXPECT_EQ(close_requests, 1);
 
-    // The wrappers stay safe to use.
+    // The wrappers stay safe to use, but the window is not shown again.
     window.set_title("after");
-    window.show();
     window.destroy();
     grandchild.set_text("after");
     child.set_background_color(toolkit::COLOR::make_with_8_bit_rgb(0, 0, 0));
     EXPECT_EQ(grandchild.text(), "after");
+    try {
+        window.show();
+        ADD_FAILURE() << "a destroyed window was shown";
+    } catch (const contract::CONTRACT_VIOLATION& violation) {
+        EXPECT_EQ(violation.tag(), "not_destroyed");
+    }
     EXPECT_FALSE(window.is_displayed());
 }
 

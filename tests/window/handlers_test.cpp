@@ -163,7 +163,6 @@ TEST_F(WindowHandlersTest, InsensitiveButtonsGiveNoCommand) {
 
 // Nothing stops the controller or the tick before the program ends.
 TEST(WindowCloseDeathTest, CloseRequestDestroysTheWindowAndThenTheApplication) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(close_ticking_window(), ::testing::ExitedWithCode(0),
                 "window destroyed: 1, displayed: 0, application destroyed: 1, "
                 "controller blinking: 1, tick actions: 3");

@@ -1,47 +1,79 @@
 #include "toolkit/application.hpp"
 
 #include "contract/contract.hpp"
+#include "qt_application.hpp"
 #include "toolkit/abandoned.hpp"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
+#include <QString>
+#include <QtGlobal>
 
 namespace toolkit {
 
 namespace {
 
-// Compact enough that every text of a small fixed-size window shows in full:
-// two 80-pixel columns hold a 34-character line at 7 points, not at 8.
-constexpr const char* default_font = "DejaVu Sans,7";
+// Qt's message hook takes a bare function, so the handler that it replaces
+// while the Qt application is made waits here, for that time only.
+QtMessageHandler replaced_handler = nullptr;
+
+// Qt ends the process when it finds no display to open, after a list of its
+// platform plugins; the user is told instead what to do about it.
+void report_fatal_start_up(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type != QtFatalMsg) {
+        replaced_handler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr,
+                 "%s: no display could be opened; run it under a virtual X server instead, "
+                 "for example: xvfb-run -s '-screen 0 1024x768x24' %s\n",
+                 program_invocation_short_name, program_invocation_name);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// While the Qt application is made, a fatal message ends the process as above;
+// every other message goes where it went before.
+class START_UP_MESSAGES {
+  public:
+    START_UP_MESSAGES() { replaced_handler = qInstallMessageHandler(report_fatal_start_up); }
+    START_UP_MESSAGES(const START_UP_MESSAGES&) = delete;
+    START_UP_MESSAGES& operator=(const START_UP_MESSAGES&) = delete;
+    ~START_UP_MESSAGES() {
+        qInstallMessageHandler(replaced_handler);
+        replaced_handler = nullptr;
+    }
+};
 
 }  // namespace
 
-APPLICATION* APPLICATION::the_application_ = nullptr;
-
 // The program takes no arguments: Qt is handed the name it was started under, alone.
-APPLICATION::APPLICATION()
-    : program_name_(program_invocation_short_name), argv_{program_name_.data(), nullptr} {}
+APPLICATION::APPLICATION(FONT font)
+    : program_name_(program_invocation_short_name),
+      argv_{program_name_.data(), nullptr},
+      font_(std::move(font)),
+      exception_boundary_(*this) {}
 
-APPLICATION::~APPLICATION() {
-    if (the_application_ == this) {
-        the_application_ = nullptr;
-    }
-}
+APPLICATION::~APPLICATION() = default;
 
 void APPLICATION::default_create() {
     constexpr const char* routine = "APPLICATION::default_create";
     contract::require(!is_created(), "not_already_created", routine);
-    contract::require(the_application_ == nullptr && QCoreApplication::instance() == nullptr,
-                      "no_other_application", routine);
-    qt_application_ = std::make_unique<QApplication>(argc_, argv_.data());
+    contract::require(QCoreApplication::instance() == nullptr, "no_other_application", routine);
+    {
+        const START_UP_MESSAGES start_up;
+        qt_application_ = std::make_unique<QT_APPLICATION>(argc_, argv_.data(), *this);
+    }
     // Only destroy ends the loop, not the last window going away.
     QApplication::setQuitOnLastWindowClosed(false);
-    QFont font;
-    font.fromString(default_font);
-    QApplication::setFont(font);
-    the_application_ = this;
+    apply_font();
     contract::ensure(is_created(), "is_created", routine);
 }
 
@@ -70,6 +102,17 @@ void APPLICATION::abandon(const std::string& error) {
         abandoning_error_ = error;
     }
     destroy();
+}
+
+void APPLICATION::apply_font() const {
+    QFont font = QApplication::font();
+    if (!font_.family().empty()) {
+        font.setFamily(QString::fromStdString(font_.family()));
+    }
+    if (font_.point_size() > 0) {
+        font.setPointSize(font_.point_size());
+    }
+    QApplication::setFont(font);
 }
 
 }  // namespace toolkit

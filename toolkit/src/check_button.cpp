@@ -1,11 +1,13 @@
 #include "toolkit/check_button.hpp"
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QString>
 
 namespace toolkit {
 
-CHECK_BUTTON::CHECK_BUTTON() : WIDGET(new QCheckBox) {
+CHECK_BUTTON::CHECK_BUTTON() : WIDGET(std::make_unique<QCheckBox>()) {
     auto* box = static_cast<QCheckBox*>(qt_widget());
     // A user's click on a sensitive check button changes the mark as well.
     QObject::connect(box, &QCheckBox::toggled, box,
@@ -14,9 +16,7 @@ CHECK_BUTTON::CHECK_BUTTON() : WIDGET(new QCheckBox) {
 
 void CHECK_BUTTON::set_text(const std::string& text) {
     text_ = text;
-    if (auto* box = static_cast<QCheckBox*>(qt_widget())) {
-        box->setText(QString::fromStdString(text));
-    }
+    static_cast<QCheckBox*>(qt_widget())->setText(QString::fromStdString(text));
 }
 
 void CHECK_BUTTON::enable_select() {
@@ -30,9 +30,7 @@ void CHECK_BUTTON::disable_select() {
 }
 
 void CHECK_BUTTON::show_selected() const {
-    if (auto* box = static_cast<QCheckBox*>(qt_widget())) {
-        box->setChecked(is_selected_);
-    }
+    static_cast<QCheckBox*>(qt_widget())->setChecked(is_selected_);
 }
 
 }  // namespace toolkit

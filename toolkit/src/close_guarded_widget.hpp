@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 
 #include <QWidget>
 
@@ -8,20 +8,25 @@ class QCloseEvent;
 
 namespace toolkit {
 
-// The Qt side of a titled window: a close event is refused and handed on as a
-// close request. Used inside the toolkit only.
-class CLOSE_GUARDED_WIDGET : public QWidget {
-  public:
-    explicit CLOSE_GUARDED_WIDGET(std::function<void()> on_close_request);
+class TITLED_WINDOW;
 
-    // Drops the handler, so later close events do nothing.
-    void drop_close_request_handler();
+// The Qt side of a titled window: a close event is refused and handed to the
+// window's close request, unless the window is gone.
+class CLOSE_GUARDED_WIDGET final : public QWidget {
+  public:
+    explicit CLOSE_GUARDED_WIDGET(TITLED_WINDOW& window);
+
+    // The window is being destroyed: no later close event reaches it.
+    void forget_window();
+    // Qt is inside this widget's close event, where it still uses the widget.
+    bool is_handling_close_request() const { return close_events_running_ > 0; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    std::function<void()> on_close_request_;
+    TITLED_WINDOW* window_;
+    std::int32_t close_events_running_ = 0;
 };
 
 }  // namespace toolkit

@@ -1,17 +1,17 @@
 #include "toolkit/environment.hpp"
 
 #include "contract/contract.hpp"
-#include "toolkit/application.hpp"
+#include "qt_application.hpp"
 
 namespace toolkit {
 
 bool ENVIRONMENT::has_application() const {
-    return APPLICATION::the_application_ != nullptr;
+    return QT_APPLICATION::of_process() != nullptr;
 }
 
 APPLICATION& ENVIRONMENT::application() const {
     contract::require(has_application(), "application_exists", "ENVIRONMENT::application");
-    return *APPLICATION::the_application_;
+    return QT_APPLICATION::of_process()->application();
 }
 
 }  // namespace toolkit

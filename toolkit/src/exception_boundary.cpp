@@ -12,21 +12,23 @@
 
 namespace toolkit {
 
-void EXCEPTION_BOUNDARY::set_chooser(CHOOSER chooser_to_use) {
-    contract::require(static_cast<bool>(chooser_to_use), "chooser_exists",
+EXCEPTION_BOUNDARY::EXCEPTION_BOUNDARY(APPLICATION& application)
+    : application_(application), chooser_(ask_user) {}
+
+void EXCEPTION_BOUNDARY::set_chooser(CHOOSER chooser) {
+    contract::require(static_cast<bool>(chooser), "chooser_exists",
                       "EXCEPTION_BOUNDARY::set_chooser");
-    chooser() = std::move(chooser_to_use);
+    chooser_ = std::move(chooser);
 }
 
 void EXCEPTION_BOUNDARY::reset_chooser() {
-    chooser() = ask_user;
+    chooser_ = ask_user;
 }
 
 // Once the application is destroyed, no further event reaches program code,
 // even one that Qt still hands out before its loop has returned.
-void EXCEPTION_BOUNDARY::guard(const std::function<void()>& handler) {
-    APPLICATION* application = APPLICATION::the_application_;
-    if (application != nullptr && application->is_destroyed()) {
+void EXCEPTION_BOUNDARY::guard(const std::function<void()>& handler) const {
+    if (application_.is_destroyed()) {
         return;
     }
     std::string message;
@@ -38,21 +40,16 @@ void EXCEPTION_BOUNDARY::guard(const std::function<void()>& handler) {
     } catch (...) {
         message = "an exception that is not a std::exception";
     }
-    if (choose(message) == CHOICE::quit && application != nullptr) {
-        application->abandon(message);
+    if (choose(message) == CHOICE::quit) {
+        application_.abandon(message);
     }
 }
 
-EXCEPTION_BOUNDARY::CHOOSER& EXCEPTION_BOUNDARY::chooser() {
-    static CHOOSER the_chooser = ask_user;
-    return the_chooser;
-}
-
 // A chooser that fails itself leaves no sound way on: quit.
-EXCEPTION_BOUNDARY::CHOICE EXCEPTION_BOUNDARY::choose(const std::string& message) {
+EXCEPTION_BOUNDARY::CHOICE EXCEPTION_BOUNDARY::choose(const std::string& message) const {
     try {
         // A copy, so a chooser that replaces the chooser stays alive while it runs.
-        const CHOOSER current = chooser();
+        const CHOOSER current = chooser_;
         return current(message);
     } catch (...) {
         return CHOICE::quit;

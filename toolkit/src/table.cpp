@@ -4,44 +4,32 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 
 #include <QGridLayout>
-#include <QPointer>
 #include <QWidget>
 
 namespace toolkit {
 
-// A placed child; its Qt widget tells whether it still exists.
-struct TABLE::PLACEMENT {
-    const WIDGET* widget;
-    QPointer<QWidget> qt_widget;
-    std::int32_t column;
-    std::int32_t row;
-    std::int32_t column_span;
-    std::int32_t row_span;
-
-    bool exists() const { return !qt_widget.isNull(); }
-    bool takes(std::int32_t at_column, std::int32_t at_row) const {
-        return at_column >= column && at_column < column + column_span && at_row >= row &&
-               at_row < row + row_span;
-    }
-};
-
 namespace {
 
-QGridLayout* grid_of(const QWidget* widget) {
-    return widget == nullptr ? nullptr : static_cast<QGridLayout*>(widget->layout());
+QGridLayout& grid_of(const QWidget& widget) {
+    return *static_cast<QGridLayout*>(widget.layout());
 }
 
 }  // namespace
 
-TABLE::TABLE() : WIDGET(new QWidget) {
+TABLE::TABLE() : WIDGET(std::make_unique<QWidget>()) {
     auto* grid = new QGridLayout(qt_widget());
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
 }
 
-TABLE::~TABLE() = default;
+TABLE::~TABLE() {
+    for (const PLACEMENT& placement : placements_) {
+        release(*placement.widget);
+    }
+}
 
 void TABLE::resize(std::int32_t columns, std::int32_t rows) {
     constexpr const char* routine = "TABLE::resize";
@@ -49,9 +37,8 @@ void TABLE::resize(std::int32_t columns, std::int32_t rows) {
     contract::require(rows >= 0, "rows_not_negative", routine);
     const bool children_fit =
         std::all_of(placements_.begin(), placements_.end(), [&](const PLACEMENT& placement) {
-            return !placement.exists() ||
-                   (placement.column + placement.column_span - 1 <= columns &&
-                    placement.row + placement.row_span - 1 <= rows);
+            return placement.column + placement.column_span - 1 <= columns &&
+                   placement.row + placement.row_span - 1 <= rows;
         });
     contract::require(children_fit, "children_inside_grid", routine);
     columns_ = columns;
@@ -63,58 +50,48 @@ void TABLE::resize(std::int32_t columns, std::int32_t rows) {
 void TABLE::set_row_spacing(std::int32_t spacing) {
     contract::require(spacing >= 0, "spacing_not_negative", "TABLE::set_row_spacing");
     row_spacing_ = spacing;
-    if (QGridLayout* grid = grid_of(qt_widget())) {
-        grid->setVerticalSpacing(spacing);
-    }
+    grid_of(*qt_widget()).setVerticalSpacing(spacing);
 }
 
 void TABLE::set_column_spacing(std::int32_t spacing) {
     contract::require(spacing >= 0, "spacing_not_negative", "TABLE::set_column_spacing");
     column_spacing_ = spacing;
-    if (QGridLayout* grid = grid_of(qt_widget())) {
-        grid->setHorizontalSpacing(spacing);
-    }
+    grid_of(*qt_widget()).setHorizontalSpacing(spacing);
 }
 
 void TABLE::set_border_width(std::int32_t width) {
     contract::require(width >= 0, "width_not_negative", "TABLE::set_border_width");
     border_width_ = width;
-    if (QGridLayout* grid = grid_of(qt_widget())) {
-        grid->setContentsMargins(width, width, width, width);
-    }
+    grid_of(*qt_widget()).setContentsMargins(width, width, width, width);
 }
 
 void TABLE::put_at_position(WIDGET& widget, std::int32_t column, std::int32_t row,
                             std::int32_t column_span, std::int32_t row_span) {
     constexpr const char* routine = "TABLE::put_at_position";
-    QWidget* child = widget.qt_widget();
-    contract::require(child == nullptr || child->parentWidget() == nullptr, "child_not_nested",
-                      routine);
+    require_free(widget, routine);
     contract::require(column_span >= 1 && row_span >= 1, "spans_positive", routine);
     contract::require(area_is_inside(column, row, column_span, row_span), "area_inside_grid",
                       routine);
     contract::require(area_is_free(column, row, column_span, row_span), "area_free", routine);
-    if (child == nullptr) {
-        return;
-    }
-    placements_.push_back(PLACEMENT{&widget, child, column, row, column_span, row_span});
-    if (QGridLayout* grid = grid_of(qt_widget())) {
-        grid->addWidget(child, row - 1, column - 1, row_span, column_span);
-    }
-}
-
-std::int32_t TABLE::count() const {
-    return static_cast<std::int32_t>(std::count_if(placements_.begin(), placements_.end(),
-                                                   [](const PLACEMENT& p) { return p.exists(); }));
+    placements_.push_back(PLACEMENT{&widget, column, row, column_span, row_span});
+    adopt(widget);
+    grid_of(*qt_widget()).addWidget(widget.qt_widget(), row - 1, column - 1, row_span, column_span);
 }
 
 const WIDGET* TABLE::item_at(std::int32_t column, std::int32_t row) const {
     contract::require(area_is_inside(column, row, 1, 1), "position_inside_grid", "TABLE::item_at");
     const auto found =
         std::find_if(placements_.begin(), placements_.end(), [&](const PLACEMENT& placement) {
-            return placement.exists() && placement.takes(column, row);
+            return column >= placement.column &&
+                   column < placement.column + placement.column_span && row >= placement.row &&
+                   row < placement.row + placement.row_span;
         });
     return found == placements_.end() ? nullptr : found->widget;
+}
+
+void TABLE::forget(const WIDGET& child) {
+    std::erase_if(placements_,
+                  [&child](const PLACEMENT& placement) { return placement.widget == &child; });
 }
 
 bool TABLE::area_is_inside(std::int32_t column, std::int32_t row, std::int32_t column_span,
@@ -147,12 +124,9 @@ void TABLE::reserve_placements() {
 
 // Columns share out the space beyond their minimum equally.
 void TABLE::apply_grid() const {
-    QGridLayout* grid = grid_of(qt_widget());
-    if (grid == nullptr) {
-        return;
-    }
+    QGridLayout& grid = grid_of(*qt_widget());
     for (std::int32_t column = 0; column < columns_; ++column) {
-        grid->setColumnStretch(column, 1);
+        grid.setColumnStretch(column, 1);
     }
 }
 

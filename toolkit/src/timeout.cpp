@@ -1,7 +1,7 @@
 #include "toolkit/timeout.hpp"
 
 #include "contract/contract.hpp"
-#include "toolkit/exception_boundary.hpp"
+#include "program_code.hpp"
 
 #include <QTimer>
 
@@ -24,13 +24,17 @@ TIMEOUT::TIMEOUT(std::int32_t milliseconds)
 
 TIMEOUT::~TIMEOUT() = default;
 
+// The actions may destroy this timeout: then nothing of it is touched afterwards.
 void TIMEOUT::expire() const {
     if (is_expiring_) {
         return;
     }
     is_expiring_ = true;
-    EXCEPTION_BOUNDARY::guard([this] { actions_.call(); });
-    is_expiring_ = false;
+    const LIFETIME::WATCH watch(lifetime_);
+    run_program_code([this] { actions_.call(); });
+    if (!watch.has_ended()) {
+        is_expiring_ = false;
+    }
 }
 
 }  // namespace toolkit

@@ -1,9 +1,8 @@
 #include "toolkit/titled_window.hpp"
 
-#include "contract/contract.hpp"
 #include "close_guarded_widget.hpp"
-#include "toolkit/exception_boundary.hpp"
-#include "nesting.hpp"
+#include "contract/contract.hpp"
+#include "program_code.hpp"
 #include "toolkit/widget.hpp"
 
 #include <QLayout>
@@ -20,11 +19,21 @@ constexpr std::int32_t no_maximum = QWIDGETSIZE_MAX;
 
 }  // namespace
 
+void TITLED_WINDOW::QT_WINDOW_DELETER::operator()(CLOSE_GUARDED_WIDGET* window) const {
+    if (window->is_handling_close_request()) {
+        window->forget_window();
+        window->hide();
+        window->deleteLater();
+    } else {
+        delete window;
+    }
+}
+
 TITLED_WINDOW::TITLED_WINDOW()
-    : widget_(new CLOSE_GUARDED_WIDGET([this] { on_close_request(); })),
+    : widget_(new CLOSE_GUARDED_WIDGET(*this)),
       maximum_width_(no_maximum),
       maximum_height_(no_maximum) {
-    auto* layout = new QVBoxLayout(qt_widget());
+    auto* layout = new QVBoxLayout(widget_.get());
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
@@ -43,32 +52,24 @@ bool TITLED_WINDOW::is_in_default_state() const {
 }
 
 void TITLED_WINDOW::show() {
-    if (QWidget* widget = qt_widget()) {
-        widget->show();
-    }
+    contract::require(!is_destroyed_, "not_destroyed", "TITLED_WINDOW::show");
+    widget_->show();
 }
 
-// Deleting the Qt window is left to the event loop, since destroy may run
-// inside the window's own close event.
+// The Qt window itself stays until the wrapper goes, since destroy may run
+// inside its close event.
 void TITLED_WINDOW::destroy() {
     is_destroyed_ = true;
-    QWidget* widget = qt_widget();
-    if (widget == nullptr) {
-        return;
-    }
-    static_cast<CLOSE_GUARDED_WIDGET*>(widget)->drop_close_request_handler();
-    widget->hide();
-    widget->deleteLater();
+    widget_->hide();
 }
 
 bool TITLED_WINDOW::is_displayed() const {
-    const QWidget* widget = qt_widget();
-    return !is_destroyed_ && widget != nullptr && widget->isVisible();
+    return widget_->isVisible();
 }
 
 void TITLED_WINDOW::extend(WIDGET& child) {
-    nesting::require_nestable(is_empty(), child, "TITLED_WINDOW::extend");
-    nesting::add_to_layout(qt_widget(), child);
+    nest_.take(child, "TITLED_WINDOW::extend");
+    widget_->layout()->addWidget(child.qt_widget());
 }
 
 void TITLED_WINDOW::set_minimum_width(std::int32_t width) {
@@ -108,37 +109,28 @@ void TITLED_WINDOW::disable_user_resize() {
 
 void TITLED_WINDOW::set_title(const std::string& title) {
     title_ = title;
-    if (QWidget* widget = qt_widget()) {
-        widget->setWindowTitle(QString::fromStdString(title));
-    }
-}
-
-// Asked of Qt, so a child that its owner deleted no longer counts.
-bool TITLED_WINDOW::is_empty() const {
-    const QWidget* widget = qt_widget();
-    return widget == nullptr || widget->layout()->count() == 0;
+    widget_->setWindowTitle(QString::fromStdString(title));
 }
 
 QWidget* TITLED_WINDOW::qt_widget() const {
     return widget_.get();
 }
 
+// The actions may destroy this window: nothing of it is touched afterwards.
 void TITLED_WINDOW::on_close_request() const {
-    EXCEPTION_BOUNDARY::guard([this] { close_request_actions_.call(); });
+    if (!is_destroyed_) {
+        run_program_code([this] { close_request_actions_.call(); });
+    }
 }
 
 // A window that the user may not resize stays at its minimum size, which Qt
 // hands to the window manager as both its minimum and its maximum.
 void TITLED_WINDOW::apply_size_limits() const {
-    QWidget* widget = qt_widget();
-    if (widget == nullptr) {
-        return;
-    }
     if (is_user_resizable_) {
-        widget->setMinimumSize(minimum_width_, minimum_height_);
-        widget->setMaximumSize(maximum_width_, maximum_height_);
+        widget_->setMinimumSize(minimum_width_, minimum_height_);
+        widget_->setMaximumSize(maximum_width_, maximum_height_);
     } else {
-        widget->setFixedSize(minimum_width_, minimum_height_);
+        widget_->setFixedSize(minimum_width_, minimum_height_);
     }
 }
 

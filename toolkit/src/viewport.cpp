@@ -1,24 +1,22 @@
 #include "toolkit/viewport.hpp"
 
 #include "contract/contract.hpp"
-#include "nesting.hpp"
+
+#include <memory>
 
 #include <QWidget>
 
 namespace toolkit {
 
-VIEWPORT::VIEWPORT() : WIDGET(new QWidget) {}
+VIEWPORT::VIEWPORT() : WIDGET(std::make_unique<QWidget>()) {}
 
+// No layout: the child keeps the item size, whatever the viewport's own.
 void VIEWPORT::extend(WIDGET& child) {
-    nesting::require_nestable(is_empty(), child, "VIEWPORT::extend");
-    QWidget* new_child = child.qt_widget();
-    QWidget* widget = qt_widget();
-    if (widget == nullptr || new_child == nullptr) {
-        return;
-    }
-    new_child->setParent(widget);
-    new_child->move(0, 0);
-    new_child->show();
+    nest_.take(child, "VIEWPORT::extend");
+    QWidget* child_widget = child.qt_widget();
+    child_widget->setParent(qt_widget());
+    child_widget->move(0, 0);
+    child_widget->show();
     show_child_at_item_size();
 }
 
@@ -34,20 +32,9 @@ void VIEWPORT::set_item_height(std::int32_t height) {
     show_child_at_item_size();
 }
 
-bool VIEWPORT::is_empty() const {
-    return child_widget() == nullptr;
-}
-
-// Asked of Qt, so a child that its owner deleted no longer counts.
-QWidget* VIEWPORT::child_widget() const {
-    const QWidget* widget = qt_widget();
-    return widget == nullptr ? nullptr
-                             : widget->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 void VIEWPORT::show_child_at_item_size() const {
-    if (QWidget* child = child_widget()) {
-        child->resize(item_width_, item_height_);
+    if (const WIDGET* child = nest_.child()) {
+        child->qt_widget()->resize(item_width_, item_height_);
     }
 }
 

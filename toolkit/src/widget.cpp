@@ -1,14 +1,22 @@
 #include "toolkit/widget.hpp"
 
 #include "contract/contract.hpp"
+#include "toolkit/nest.hpp"
+
+#include <utility>
 
 #include <QWidget>
 
 namespace toolkit {
 
-WIDGET::WIDGET(QWidget* widget) : widget_(widget) {}
+WIDGET::WIDGET(std::unique_ptr<QWidget> widget) : widget_(std::move(widget)) {}
 
-WIDGET::~WIDGET() = default;
+// Qt takes a deleted child out of its parent and the parent's layout itself.
+WIDGET::~WIDGET() {
+    if (nest_ != nullptr) {
+        nest_->forget(*this);
+    }
+}
 
 void WIDGET::initialize() {
     contract::require(!is_initialized_, "not_already_initialized", "WIDGET::initialize");
@@ -16,22 +24,14 @@ void WIDGET::initialize() {
     contract::ensure(is_initialized_, "is_initialized", "WIDGET::initialize");
 }
 
-QWidget* WIDGET::qt_widget() const {
-    return widget_.get();
-}
-
 void WIDGET::enable_sensitive() {
     is_sensitive_ = true;
-    if (QWidget* widget = qt_widget()) {
-        widget->setEnabled(true);
-    }
+    widget_->setEnabled(true);
 }
 
 void WIDGET::disable_sensitive() {
     is_sensitive_ = false;
-    if (QWidget* widget = qt_widget()) {
-        widget->setEnabled(false);
-    }
+    widget_->setEnabled(false);
 }
 
 }  // namespace toolkit

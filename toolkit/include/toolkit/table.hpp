@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/nest.hpp"
 #include "toolkit/widget.hpp"
 
 #include <cstdint>
@@ -9,9 +10,10 @@ namespace toolkit {
 
 // A grid container; columns and rows are counted from 1, and each place holds
 // at most one child.
-class TABLE : public WIDGET {
+class TABLE : public WIDGET, private NEST {
   public:
     TABLE();
+    // Takes the children out before the table's Qt widget goes.
     ~TABLE() override;
 
     void resize(std::int32_t columns, std::int32_t rows);
@@ -26,14 +28,21 @@ class TABLE : public WIDGET {
     std::int32_t row_spacing() const { return row_spacing_; }
     std::int32_t column_spacing() const { return column_spacing_; }
     std::int32_t border_width() const { return border_width_; }
-    // The children placed that still exist.
-    std::int32_t count() const;
+    // The children placed; one that is destroyed leaves the table.
+    std::int32_t count() const { return static_cast<std::int32_t>(placements_.size()); }
     // The child that takes this place, or nullptr when it is free.
     const WIDGET* item_at(std::int32_t column, std::int32_t row) const;
 
   private:
-    struct PLACEMENT;
+    struct PLACEMENT {
+        WIDGET* widget;
+        std::int32_t column;
+        std::int32_t row;
+        std::int32_t column_span;
+        std::int32_t row_span;
+    };
 
+    void forget(const WIDGET& child) override;
     bool area_is_inside(std::int32_t column, std::int32_t row, std::int32_t column_span,
                         std::int32_t row_span) const;
     bool area_is_free(std::int32_t column, std::int32_t row, std::int32_t column_span,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/action_list.hpp"
+#include "toolkit/lifetime.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,7 @@ class TIMEOUT {
     static std::unique_ptr<TIMEOUT> make_with_interval(std::int32_t milliseconds);
     TIMEOUT(const TIMEOUT&) = delete;
     TIMEOUT& operator=(const TIMEOUT&) = delete;
+    // May run inside one of its own actions.
     ~TIMEOUT();
 
     ACTION_LIST<>& actions() { return actions_; }
@@ -32,6 +34,7 @@ class TIMEOUT {
     ACTION_LIST<> actions_;
     std::unique_ptr<QTimer> timer_;
     mutable bool is_expiring_ = false;
+    mutable LIFETIME lifetime_;
 };
 
 }  // namespace toolkit

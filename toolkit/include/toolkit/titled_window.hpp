@@ -1,15 +1,17 @@
 #pragma once
 
 #include "toolkit/action_list.hpp"
-#include "toolkit/owned_widget.hpp"
+#include "toolkit/single_nest.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QWidget;
 
 namespace toolkit {
 
+class CLOSE_GUARDED_WIDGET;
 class WIDGET;
 
 // A top-level window with a title and one child. A close request does nothing
@@ -19,6 +21,7 @@ class TITLED_WINDOW {
     TITLED_WINDOW();
     TITLED_WINDOW(const TITLED_WINDOW&) = delete;
     TITLED_WINDOW& operator=(const TITLED_WINDOW&) = delete;
+    // May run inside one of the window's own close-request actions.
     virtual ~TITLED_WINDOW();
 
     // Set-up on the complete object, run once by default_create.
@@ -28,7 +31,8 @@ class TITLED_WINDOW {
     virtual bool is_in_default_state() const;
 
     void show();
-    // Closes the window and its widgets; safe from inside a close-request action.
+    // Closes the window with its widgets and runs no further close request;
+    // safe from inside a close-request action.
     void destroy();
     bool is_destroyed() const { return is_destroyed_; }
     bool is_displayed() const;
@@ -42,7 +46,7 @@ class TITLED_WINDOW {
     void disable_user_resize();
     void set_title(const std::string& title);
 
-    bool is_empty() const;
+    bool is_empty() const { return nest_.is_empty(); }
     const std::string& title() const { return title_; }
     std::int32_t minimum_width() const { return minimum_width_; }
     std::int32_t minimum_height() const { return minimum_height_; }
@@ -52,14 +56,22 @@ class TITLED_WINDOW {
     ACTION_LIST<>& close_request_actions() { return close_request_actions_; }
     const ACTION_LIST<>& close_request_actions() const { return close_request_actions_; }
 
-    // The Qt widget, or nullptr once it is deleted; for the toolkit and tests.
+    // The Qt widget; for the toolkit and tests.
     QWidget* qt_widget() const;
 
   private:
+    friend class CLOSE_GUARDED_WIDGET;
+
+    // Deletes the Qt window, or leaves that to the event loop while Qt is
+    // still inside the window's close event.
+    struct QT_WINDOW_DELETER {
+        void operator()(CLOSE_GUARDED_WIDGET* window) const;
+    };
+
     void on_close_request() const;
     void apply_size_limits() const;
 
-    OWNED_WIDGET widget_;
+    std::unique_ptr<CLOSE_GUARDED_WIDGET, QT_WINDOW_DELETER> widget_;
     bool is_initialized_ = false;
     bool is_destroyed_ = false;
     std::string title_;
@@ -69,6 +81,8 @@ class TITLED_WINDOW {
     std::int32_t maximum_height_;
     bool is_user_resizable_ = true;
     ACTION_LIST<> close_request_actions_;
+    // After the Qt window, so the child is taken out before that goes.
+    SINGLE_NEST nest_;
 };
 
 }  // namespace toolkit

@@ -9,7 +9,8 @@
 // the one main window.
 class SIMULATION_VRAX final : public toolkit::APPLICATION {
   public:
-    SIMULATION_VRAX() = default;
+    // Hands the toolkit the font that every text of the window fits in.
+    SIMULATION_VRAX();
 
     // Sets up the application, creates and shows the main window and runs the
     // event loop; returns once the loop has ended.
