@@ -43,8 +43,12 @@ class ExceptionBoundary : public testing::Test {
     void press() const { static_cast<QPushButton*>(button.qt_widget())->click(); }
     toolkit::APPLICATION& application() const { return toolkit::ENVIRONMENT().application(); }
 
-    // What launch throws, and whether the application is destroyed then.
+    // What launch throws, and whether the application is destroyed then. Had
+    // the quit gone astray, a later tick ends the loop, so that the case fails
+    // instead of hanging.
     std::string quit_outcome() const {
+        const auto fallback = toolkit::TIMEOUT::make_with_interval(1000);
+        fallback->actions().extend([this] { application().destroy(); });
         std::string launched = "launch returned";
         try {
             application().launch();
