@@ -7,30 +7,32 @@
 
 namespace toolkit {
 
-CHECK_BUTTON::CHECK_BUTTON() : WIDGET(std::make_unique<QCheckBox>()) {
-    auto* box = static_cast<QCheckBox*>(qt_widget());
-    // A user's click on a sensitive check button changes the mark as well.
-    QObject::connect(box, &QCheckBox::toggled, box,
-                     [this](bool checked) { is_selected_ = checked; });
+namespace {
+
+QCheckBox& box_of(const WIDGET& button) {
+    return *static_cast<QCheckBox*>(button.qt_widget());
 }
+
+}  // namespace
+
+CHECK_BUTTON::CHECK_BUTTON() : WIDGET(std::make_unique<QCheckBox>()) {}
 
 void CHECK_BUTTON::set_text(const std::string& text) {
     text_ = text;
-    static_cast<QCheckBox*>(qt_widget())->setText(QString::fromStdString(text));
+    box_of(*this).setText(QString::fromStdString(text));
 }
 
 void CHECK_BUTTON::enable_select() {
-    is_selected_ = true;
-    show_selected();
+    box_of(*this).setChecked(true);
 }
 
 void CHECK_BUTTON::disable_select() {
-    is_selected_ = false;
-    show_selected();
+    box_of(*this).setChecked(false);
 }
 
-void CHECK_BUTTON::show_selected() const {
-    static_cast<QCheckBox*>(qt_widget())->setChecked(is_selected_);
+// Asked of Qt, since a user's click on a sensitive check button changes the mark as well.
+bool CHECK_BUTTON::is_selected() const {
+    return box_of(*this).isChecked();
 }
 
 }  // namespace toolkit

@@ -2,8 +2,7 @@
 
 #include "contract/contract.hpp"
 #include "program_code.hpp"
-
-#include <QTimer>
+#include "qt_timer.hpp"
 
 namespace toolkit {
 
@@ -12,15 +11,8 @@ std::unique_ptr<TIMEOUT> TIMEOUT::make_with_interval(std::int32_t milliseconds) 
     return std::unique_ptr<TIMEOUT>(new TIMEOUT(milliseconds));
 }
 
-// A precise timer keeps each expiry within a millisecond or so of its due time
-// and does not drift; the default coarse one may be 5% early or late.
 TIMEOUT::TIMEOUT(std::int32_t milliseconds)
-    : interval_(milliseconds), timer_(std::make_unique<QTimer>()) {
-    timer_->setTimerType(Qt::PreciseTimer);
-    timer_->setInterval(milliseconds);
-    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { expire(); });
-    timer_->start();
-}
+    : interval_(milliseconds), timer_(std::make_unique<QT_TIMER>(milliseconds, *this)) {}
 
 TIMEOUT::~TIMEOUT() = default;
 

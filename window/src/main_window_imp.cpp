@@ -94,43 +94,43 @@ std::int32_t MAIN_WINDOW_IMP::integer_from_integer(std::int32_t value) const {
 }
 
 void MAIN_WINDOW_IMP::create_widgets() {
-    main_ = toolkit::default_create<toolkit::VIEWPORT>();
-    l_zq_table_1_ = toolkit::default_create<toolkit::TABLE>();
-    cell_activate_ = toolkit::default_create<toolkit::CELL>();
-    activate_ = toolkit::default_create<toolkit::PUSH_BUTTON>();
-    cell_start_ = toolkit::default_create<toolkit::CELL>();
-    start_ = toolkit::default_create<toolkit::PUSH_BUTTON>();
-    cell_stop_ = toolkit::default_create<toolkit::CELL>();
-    stop_ = toolkit::default_create<toolkit::PUSH_BUTTON>();
-    cell_deactivate_ = toolkit::default_create<toolkit::CELL>();
-    deactivate_ = toolkit::default_create<toolkit::PUSH_BUTTON>();
-    select_mode_ = toolkit::default_create<toolkit::CELL>();
-    select_label_ = toolkit::default_create<toolkit::LABEL>();
-    l_zq_cell_1_ = toolkit::default_create<toolkit::CELL>();
-    auto_button_ = toolkit::default_create<toolkit::PUSH_BUTTON>();
-    l_zq_cell_2_ = toolkit::default_create<toolkit::CELL>();
-    manual_ = toolkit::default_create<toolkit::PUSH_BUTTON>();
-    l_zq_horizontal_separator_1_ = toolkit::default_create<toolkit::HORIZONTAL_SEPARATOR>();
-    l_zq_label_1_ = toolkit::default_create<toolkit::LABEL>();
-    l_zq_label_2_ = toolkit::default_create<toolkit::LABEL>();
-    l_zq_label_3_ = toolkit::default_create<toolkit::LABEL>();
-    l_zq_label_4_ = toolkit::default_create<toolkit::LABEL>();
-    l_zq_label_5_ = toolkit::default_create<toolkit::LABEL>();
-    l_zq_label_6_ = toolkit::default_create<toolkit::LABEL>();
-    ew_t_red_ = toolkit::default_create<toolkit::CELL>();
-    ew_p_red_ = toolkit::default_create<toolkit::CELL>();
-    ns_t_red_ = toolkit::default_create<toolkit::CELL>();
-    ns_p_red_ = toolkit::default_create<toolkit::CELL>();
-    ew_t_yellow_ = toolkit::default_create<toolkit::CELL>();
-    ew_p_green_ = toolkit::default_create<toolkit::CELL>();
-    ns_t_yellow_ = toolkit::default_create<toolkit::CELL>();
-    ns_p_green_ = toolkit::default_create<toolkit::CELL>();
-    ew_t_green_ = toolkit::default_create<toolkit::CELL>();
-    ns_t_green_ = toolkit::default_create<toolkit::CELL>();
-    trigger_call_ew_ = toolkit::default_create<toolkit::PUSH_BUTTON>();
-    trigger_call_ns_ = toolkit::default_create<toolkit::PUSH_BUTTON>();
-    pedcall_ew_ = toolkit::default_create<toolkit::CHECK_BUTTON>();
-    pedcall_ns_ = toolkit::default_create<toolkit::CHECK_BUTTON>();
+    toolkit::default_create(main_);
+    toolkit::default_create(l_zq_table_1_);
+    toolkit::default_create(cell_activate_);
+    toolkit::default_create(activate_);
+    toolkit::default_create(cell_start_);
+    toolkit::default_create(start_);
+    toolkit::default_create(cell_stop_);
+    toolkit::default_create(stop_);
+    toolkit::default_create(cell_deactivate_);
+    toolkit::default_create(deactivate_);
+    toolkit::default_create(select_mode_);
+    toolkit::default_create(select_label_);
+    toolkit::default_create(l_zq_cell_1_);
+    toolkit::default_create(auto_button_);
+    toolkit::default_create(l_zq_cell_2_);
+    toolkit::default_create(manual_);
+    toolkit::default_create(l_zq_horizontal_separator_1_);
+    toolkit::default_create(l_zq_label_1_);
+    toolkit::default_create(l_zq_label_2_);
+    toolkit::default_create(l_zq_label_3_);
+    toolkit::default_create(l_zq_label_4_);
+    toolkit::default_create(l_zq_label_5_);
+    toolkit::default_create(l_zq_label_6_);
+    toolkit::default_create(ew_t_red_);
+    toolkit::default_create(ew_p_red_);
+    toolkit::default_create(ns_t_red_);
+    toolkit::default_create(ns_p_red_);
+    toolkit::default_create(ew_t_yellow_);
+    toolkit::default_create(ew_p_green_);
+    toolkit::default_create(ns_t_yellow_);
+    toolkit::default_create(ns_p_green_);
+    toolkit::default_create(ew_t_green_);
+    toolkit::default_create(ns_t_green_);
+    toolkit::default_create(trigger_call_ew_);
+    toolkit::default_create(trigger_call_ns_);
+    toolkit::default_create(pedcall_ew_);
+    toolkit::default_create(pedcall_ns_);
 }
 
 void MAIN_WINDOW_IMP::nest_widgets() {
@@ -146,25 +146,18 @@ void MAIN_WINDOW_IMP::nest_widgets() {
 }
 
 void MAIN_WINDOW_IMP::create_constant_lists() {
-    string_constant_set_procedures_ = std::make_unique<STRING_SET_LIST>(initial_list_capacity);
-    string_constant_retrieval_functions_ =
-        std::make_unique<STRING_RETRIEVAL_LIST>(initial_list_capacity);
-    integer_constant_set_procedures_ = std::make_unique<INTEGER_SET_LIST>(initial_list_capacity);
-    integer_constant_retrieval_functions_ =
-        std::make_unique<INTEGER_RETRIEVAL_LIST>(initial_list_capacity);
-    pixmap_constant_set_procedures_ = std::make_unique<PIXMAP_SET_LIST>(initial_list_capacity);
-    pixmap_constant_retrieval_functions_ =
-        std::make_unique<PIXMAP_RETRIEVAL_LIST>(initial_list_capacity);
-    integer_interval_constant_retrieval_functions_ =
-        std::make_unique<INTEGER_RETRIEVAL_LIST>(initial_list_capacity);
-    integer_interval_constant_set_procedures_ =
-        std::make_unique<INTEGER_INTERVAL_SET_LIST>(initial_list_capacity);
-    font_constant_set_procedures_ = std::make_unique<FONT_SET_LIST>(initial_list_capacity);
-    font_constant_retrieval_functions_ =
-        std::make_unique<FONT_RETRIEVAL_LIST>(initial_list_capacity);
-    color_constant_set_procedures_ = std::make_unique<COLOR_SET_LIST>(initial_list_capacity);
-    color_constant_retrieval_functions_ =
-        std::make_unique<COLOR_RETRIEVAL_LIST>(initial_list_capacity);
+    string_constant_set_procedures_.emplace(initial_list_capacity);
+    string_constant_retrieval_functions_.emplace(initial_list_capacity);
+    integer_constant_set_procedures_.emplace(initial_list_capacity);
+    integer_constant_retrieval_functions_.emplace(initial_list_capacity);
+    pixmap_constant_set_procedures_.emplace(initial_list_capacity);
+    pixmap_constant_retrieval_functions_.emplace(initial_list_capacity);
+    integer_interval_constant_retrieval_functions_.emplace(initial_list_capacity);
+    integer_interval_constant_set_procedures_.emplace(initial_list_capacity);
+    font_constant_set_procedures_.emplace(initial_list_capacity);
+    font_constant_retrieval_functions_.emplace(initial_list_capacity);
+    color_constant_set_procedures_.emplace(initial_list_capacity);
+    color_constant_retrieval_functions_.emplace(initial_list_capacity);
 }
 
 void MAIN_WINDOW_IMP::size_viewport_and_table() {
@@ -229,9 +222,9 @@ void MAIN_WINDOW_IMP::set_texts_and_sizes() {
     l_zq_label_4_->set_text("Traffic");
     l_zq_label_5_->set_text("Pedestrian");
     l_zq_label_6_->set_text("Traffic");
-    for (toolkit::CELL* lamp : {ew_t_red_.get(), ew_p_red_.get(), ns_t_red_.get(), ns_p_red_.get(),
-                                ew_t_yellow_.get(), ew_p_green_.get(), ns_t_yellow_.get(),
-                                ns_p_green_.get(), ew_t_green_.get(), ns_t_green_.get()}) {
+    for (toolkit::CELL* lamp : {&*ew_t_red_, &*ew_p_red_, &*ns_t_red_, &*ns_p_red_, &*ew_t_yellow_,
+                                &*ew_p_green_, &*ns_t_yellow_, &*ns_p_green_, &*ew_t_green_,
+                                &*ns_t_green_}) {
         lamp->set_minimum_width(60);
         lamp->set_minimum_height(60);
     }

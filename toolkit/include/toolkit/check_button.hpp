@@ -18,13 +18,10 @@ class CHECK_BUTTON : public WIDGET {
     void disable_select();
 
     const std::string& text() const { return text_; }
-    bool is_selected() const { return is_selected_; }
+    bool is_selected() const;
 
   private:
-    void show_selected() const;
-
     std::string text_;
-    bool is_selected_ = false;
 };
 
 }  // namespace toolkit

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-class QTimer;
-
 namespace toolkit {
+
+class QT_TIMER;
 
 // A periodic timer, armed from its creation, that runs its actions at each expiry.
 class TIMEOUT {
@@ -32,7 +32,7 @@ class TIMEOUT {
 
     std::int32_t interval_;
     ACTION_LIST<> actions_;
-    std::unique_ptr<QTimer> timer_;
+    std::unique_ptr<QT_TIMER> timer_;
     mutable bool is_expiring_ = false;
     mutable LIFETIME lifetime_;
 };

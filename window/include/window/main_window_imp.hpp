@@ -15,7 +15,7 @@
 #include "window/routine_list.hpp"
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 
 // The layout of the main window: its widgets, where they sit, their texts and
@@ -155,66 +155,66 @@ class MAIN_WINDOW_IMP : public toolkit::TITLED_WINDOW {
     void fix_window();
     void connect_handlers();
 
-    std::unique_ptr<toolkit::CELL> cell_activate_;
-    std::unique_ptr<toolkit::CELL> cell_start_;
-    std::unique_ptr<toolkit::CELL> cell_stop_;
-    std::unique_ptr<toolkit::CELL> cell_deactivate_;
-    std::unique_ptr<toolkit::CELL> select_mode_;
+    std::optional<toolkit::CELL> cell_activate_;
+    std::optional<toolkit::CELL> cell_start_;
+    std::optional<toolkit::CELL> cell_stop_;
+    std::optional<toolkit::CELL> cell_deactivate_;
+    std::optional<toolkit::CELL> select_mode_;
 
   protected:
     // The derived window repaints these cells and sets the buttons' sensitivity,
     // the indicators' check marks and the mode text.
-    std::unique_ptr<toolkit::CELL> ew_t_red_;
-    std::unique_ptr<toolkit::CELL> ew_p_red_;
-    std::unique_ptr<toolkit::CELL> ns_t_red_;
-    std::unique_ptr<toolkit::CELL> ns_p_red_;
-    std::unique_ptr<toolkit::CELL> ew_t_yellow_;
-    std::unique_ptr<toolkit::CELL> ew_p_green_;
-    std::unique_ptr<toolkit::CELL> ns_t_yellow_;
-    std::unique_ptr<toolkit::CELL> ns_p_green_;
-    std::unique_ptr<toolkit::CELL> ew_t_green_;
-    std::unique_ptr<toolkit::CELL> ns_t_green_;
-    std::unique_ptr<toolkit::PUSH_BUTTON> activate_;
-    std::unique_ptr<toolkit::PUSH_BUTTON> start_;
-    std::unique_ptr<toolkit::PUSH_BUTTON> stop_;
-    std::unique_ptr<toolkit::PUSH_BUTTON> deactivate_;
-    std::unique_ptr<toolkit::PUSH_BUTTON> trigger_call_ew_;
-    std::unique_ptr<toolkit::PUSH_BUTTON> trigger_call_ns_;
-    std::unique_ptr<toolkit::PUSH_BUTTON> auto_button_;
-    std::unique_ptr<toolkit::PUSH_BUTTON> manual_;
+    std::optional<toolkit::CELL> ew_t_red_;
+    std::optional<toolkit::CELL> ew_p_red_;
+    std::optional<toolkit::CELL> ns_t_red_;
+    std::optional<toolkit::CELL> ns_p_red_;
+    std::optional<toolkit::CELL> ew_t_yellow_;
+    std::optional<toolkit::CELL> ew_p_green_;
+    std::optional<toolkit::CELL> ns_t_yellow_;
+    std::optional<toolkit::CELL> ns_p_green_;
+    std::optional<toolkit::CELL> ew_t_green_;
+    std::optional<toolkit::CELL> ns_t_green_;
+    std::optional<toolkit::PUSH_BUTTON> activate_;
+    std::optional<toolkit::PUSH_BUTTON> start_;
+    std::optional<toolkit::PUSH_BUTTON> stop_;
+    std::optional<toolkit::PUSH_BUTTON> deactivate_;
+    std::optional<toolkit::PUSH_BUTTON> trigger_call_ew_;
+    std::optional<toolkit::PUSH_BUTTON> trigger_call_ns_;
+    std::optional<toolkit::PUSH_BUTTON> auto_button_;
+    std::optional<toolkit::PUSH_BUTTON> manual_;
 
   private:
-    std::unique_ptr<toolkit::VIEWPORT> main_;
+    std::optional<toolkit::VIEWPORT> main_;
 
   protected:
-    std::unique_ptr<toolkit::CHECK_BUTTON> pedcall_ew_;
-    std::unique_ptr<toolkit::CHECK_BUTTON> pedcall_ns_;
-    std::unique_ptr<toolkit::LABEL> select_label_;
+    std::optional<toolkit::CHECK_BUTTON> pedcall_ew_;
+    std::optional<toolkit::CHECK_BUTTON> pedcall_ns_;
+    std::optional<toolkit::LABEL> select_label_;
 
   private:
-    std::unique_ptr<toolkit::HORIZONTAL_SEPARATOR> l_zq_horizontal_separator_1_;
-    std::unique_ptr<toolkit::CELL> l_zq_cell_1_;
-    std::unique_ptr<toolkit::CELL> l_zq_cell_2_;
-    std::unique_ptr<toolkit::TABLE> l_zq_table_1_;
-    std::unique_ptr<toolkit::LABEL> l_zq_label_1_;
-    std::unique_ptr<toolkit::LABEL> l_zq_label_2_;
-    std::unique_ptr<toolkit::LABEL> l_zq_label_3_;
-    std::unique_ptr<toolkit::LABEL> l_zq_label_4_;
-    std::unique_ptr<toolkit::LABEL> l_zq_label_5_;
-    std::unique_ptr<toolkit::LABEL> l_zq_label_6_;
+    std::optional<toolkit::HORIZONTAL_SEPARATOR> l_zq_horizontal_separator_1_;
+    std::optional<toolkit::CELL> l_zq_cell_1_;
+    std::optional<toolkit::CELL> l_zq_cell_2_;
+    std::optional<toolkit::TABLE> l_zq_table_1_;
+    std::optional<toolkit::LABEL> l_zq_label_1_;
+    std::optional<toolkit::LABEL> l_zq_label_2_;
+    std::optional<toolkit::LABEL> l_zq_label_3_;
+    std::optional<toolkit::LABEL> l_zq_label_4_;
+    std::optional<toolkit::LABEL> l_zq_label_5_;
+    std::optional<toolkit::LABEL> l_zq_label_6_;
 
   protected:
     // Written only by a descendant that registers constants.
-    std::unique_ptr<STRING_SET_LIST> string_constant_set_procedures_;
-    std::unique_ptr<STRING_RETRIEVAL_LIST> string_constant_retrieval_functions_;
-    std::unique_ptr<INTEGER_SET_LIST> integer_constant_set_procedures_;
-    std::unique_ptr<INTEGER_RETRIEVAL_LIST> integer_constant_retrieval_functions_;
-    std::unique_ptr<PIXMAP_SET_LIST> pixmap_constant_set_procedures_;
-    std::unique_ptr<PIXMAP_RETRIEVAL_LIST> pixmap_constant_retrieval_functions_;
-    std::unique_ptr<INTEGER_RETRIEVAL_LIST> integer_interval_constant_retrieval_functions_;
-    std::unique_ptr<INTEGER_INTERVAL_SET_LIST> integer_interval_constant_set_procedures_;
-    std::unique_ptr<FONT_SET_LIST> font_constant_set_procedures_;
-    std::unique_ptr<FONT_RETRIEVAL_LIST> font_constant_retrieval_functions_;
-    std::unique_ptr<COLOR_SET_LIST> color_constant_set_procedures_;
-    std::unique_ptr<COLOR_RETRIEVAL_LIST> color_constant_retrieval_functions_;
+    std::optional<STRING_SET_LIST> string_constant_set_procedures_;
+    std::optional<STRING_RETRIEVAL_LIST> string_constant_retrieval_functions_;
+    std::optional<INTEGER_SET_LIST> integer_constant_set_procedures_;
+    std::optional<INTEGER_RETRIEVAL_LIST> integer_constant_retrieval_functions_;
+    std::optional<PIXMAP_SET_LIST> pixmap_constant_set_procedures_;
+    std::optional<PIXMAP_RETRIEVAL_LIST> pixmap_constant_retrieval_functions_;
+    std::optional<INTEGER_RETRIEVAL_LIST> integer_interval_constant_retrieval_functions_;
+    std::optional<INTEGER_INTERVAL_SET_LIST> integer_interval_constant_set_procedures_;
+    std::optional<FONT_SET_LIST> font_constant_set_procedures_;
+    std::optional<FONT_RETRIEVAL_LIST> font_constant_retrieval_functions_;
+    std::optional<COLOR_SET_LIST> color_constant_set_procedures_;
+    std::optional<COLOR_RETRIEVAL_LIST> color_constant_retrieval_functions_;
 };
