@@ -159,7 +159,7 @@ std::string broken_invariant(const SYSTEM_VRAX& system) {
     return "";
 }
 
-TEST(RandomSequence, KeepsEveryInvariantOverAHundredThousandSteps) {
+TEST(RandomSequence, AllowedCommandsKeepEveryInvariantAndReachEveryPhase) {
     constexpr int steps = 200000;
     std::mt19937 random(20240611U);
     SYSTEM_VRAX system;

@@ -327,32 +327,38 @@ TEST(StopRequest, DroppedCallsStayDroppedAfterTheNextStart) {
 // A controller that does not run has nothing to stop: the request is not
 // kept, so the next run is not stopped at its first tick.
 TEST(StopRequest, WhileNotRunningIsNotRecorded) {
+    // Each set-up says whether it reached the state that its name gives.
     struct CASE {
         const char* name;
-        std::function<void(SYSTEM_VRAX&)> set_up;
+        std::function<bool(SYSTEM_VRAX&)> set_up;
     };
     const std::vector<CASE> cases{
-        {"new", [](SYSTEM_VRAX&) {}},
-        {"blinking in phase 0", [](SYSTEM_VRAX& system) { system.activate(); }},
+        {"new", [](SYSTEM_VRAX& system) { return !system.active() && system.state() == 0; }},
+        {"blinking in phase 0",
+         [](SYSTEM_VRAX& system) {
+             system.activate();
+             return system.is_blinking() && system.state() == 0;
+         }},
         {"blinking in phase 4",
          [](SYSTEM_VRAX& system) {
              start_in(system, manual);
-             tick_to(system, 4);
+             const bool reached = tick_to(system, 4);
              system.send_stop_request();
+             return reached && system.is_blinking() && system.state() == 4;
          }},
-        {"blinking in phase 15", [](SYSTEM_VRAX& system) { rest_in_phase_15(system); }},
+        {"blinking in phase 15", rest_in_phase_15},
         {"off in phase 4",
          [](SYSTEM_VRAX& system) {
              start_in(system, manual);
-             tick_to(system, 4);
+             const bool reached = tick_to(system, 4);
              system.deactivate();
+             return reached && !system.active() && system.state() == 4;
          }},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         SYSTEM_VRAX system;
-        c.set_up(system);
-        ASSERT_FALSE(system.is_running());
+        ASSERT_TRUE(c.set_up(system));
         const std::string before = describe(system);
         system.send_stop_request();
         EXPECT_EQ(describe(system), before);
@@ -415,13 +421,18 @@ void PrintTo(const REFUSAL_CASE& c, std::ostream* out) {
 }
 
 // Each mode with calls pending, a request for automatic mode waiting and a
-// phase other than 0, so that a refused call has something to spoil.
-void bring_to(SYSTEM_VRAX& system, const std::string& mode) {
+// phase other than 0, so that a refused call has something to spoil; true
+// once the junction stands there.
+bool bring_to(SYSTEM_VRAX& system, const std::string& mode) {
     if (mode == "running") {
         start_in(system, manual);
-        tick_to(system, 12);
+        if (!tick_to(system, 12)) {
+            return false;
+        }
     } else {
-        rest_in_phase_15(system);
+        if (!rest_in_phase_15(system)) {
+            return false;
+        }
         system.advance();
         if (mode == "off") {
             system.deactivate();
@@ -430,6 +441,11 @@ void bring_to(SYSTEM_VRAX& system, const std::string& mode) {
     system.send_auto_mode_request();
     system.trigger_ped_call_ew();
     system.trigger_ped_call_ns();
+    const bool in_mode = mode == "running"    ? system.is_running()
+                         : mode == "blinking" ? system.is_blinking()
+                                              : !system.active();
+    return in_mode && system.state() == (mode == "running" ? 12 : 15) && system.manual_request() &&
+           system.has_ped_call_ew() && system.has_ped_call_ns();
 }
 
 class Refusal : public testing::TestWithParam<REFUSAL_CASE> {};
@@ -437,7 +453,7 @@ class Refusal : public testing::TestWithParam<REFUSAL_CASE> {};
 TEST_P(Refusal, NamesItsTagAndChangesNothing) {
     const REFUSAL_CASE& c = GetParam();
     SYSTEM_VRAX system;
-    bring_to(system, c.mode);
+    ASSERT_TRUE(bring_to(system, c.mode));
     const std::string before = describe(system);
     const auto violation = violation_of([&] { c.call(system); });
     ASSERT_TRUE(violation.has_value());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program under a virtual X server of its own and uses it as a
-# person would: looks at the window, presses buttons, closes it.
+# person would: looks at the window, presses buttons, closes it; or starts it
+# where there is no display at all.
 # usage: scenario.sh KORVESTA X_PROBE SCENARIO
 set -euo pipefail
 
@@ -90,17 +91,36 @@ close_and_expect_status_0() {
     [ "$status" -eq 0 ] || fail "exit status $status after the close request"
 }
 
-start_display
-start_program
+# Qt's own list of platform plugins and an abort are what the program's one
+# line replaces.
+expect_no_display_failure() {
+    local status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$korvesta" >"$work/out" 2>"$work/err" ||
+        status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status without a display"
+    [ "$(grep -c 'no display could be opened' "$work/err")" -eq 1 ] ||
+        fail "no one line saying that no display could be opened"
+    grep -q 'xvfb-run' "$work/err" || fail "the message does not say how to run it under Xvfb"
+    if grep -q 'Available platform plugins' "$work/err"; then
+        fail "Qt's plugin list is still printed"
+    fi
+}
 
 case "$scenario" in
+no_display)
+    expect_no_display_failure
+    ;;
 opens)
+    start_display
+    start_program
     [ "$("$probe" geometry "$window")" = "360 550" ] || fail "window is $("$probe" geometry "$window")"
     [ "$("$probe" hints "$window")" = "360 550 360 550" ] ||
         fail "size hints are $("$probe" hints "$window"), not fixed at 360 by 550"
     close_and_expect_status_0
     ;;
 drives)
+    start_display
+    start_program
     press Activate "${activate_at[@]}"
     press Start "${start_at[@]}"
     # The ticks go on repainting the lamp cells.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Deliberate: member order and the interleaved sections are the system's own; keep them.
+
 #include "controller/abstract_system.hpp"
 #include "controller/lamp.hpp"
 

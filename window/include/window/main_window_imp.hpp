@@ -1,5 +1,8 @@
 #pragma once
 
+// Deliberate: member order, sections and names (l_zq_*, the empty constant lists) are the system's
+// own.
+
 #include "toolkit/cell.hpp"
 #include "toolkit/check_button.hpp"
 #include "toolkit/color.hpp"
