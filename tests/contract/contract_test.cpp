@@ -57,8 +57,16 @@ TEST_P(RequireElse, EvaluatesOwnClauseOnlyWhenInheritedFails) {
     const auto c = GetParam();
     std::string evaluated;
     const auto call = [&] {
-        contract::require_else([&] { evaluated += "inherited "; return c.inherited; },
-                               [&] { evaluated += "own"; return c.own; }, "system_is_on", "R");
+        contract::require_else(
+            [&] {
+                evaluated += "inherited ";
+                return c.inherited;
+            },
+            [&] {
+                evaluated += "own";
+                return c.own;
+            },
+            "system_is_on", "R");
     };
     if (c.accepted) {
         EXPECT_NO_THROW(call());

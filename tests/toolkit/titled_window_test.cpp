@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPointer>
 #include <QWidget>
 
 namespace {

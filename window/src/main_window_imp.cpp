@@ -222,9 +222,9 @@ void MAIN_WINDOW_IMP::set_texts_and_sizes() {
     l_zq_label_4_->set_text("Traffic");
     l_zq_label_5_->set_text("Pedestrian");
     l_zq_label_6_->set_text("Traffic");
-    for (toolkit::CELL* lamp : {&*ew_t_red_, &*ew_p_red_, &*ns_t_red_, &*ns_p_red_, &*ew_t_yellow_,
-                                &*ew_p_green_, &*ns_t_yellow_, &*ns_p_green_, &*ew_t_green_,
-                                &*ns_t_green_}) {
+    for (toolkit::CELL* lamp :
+         {&*ew_t_red_, &*ew_p_red_, &*ns_t_red_, &*ns_p_red_, &*ew_t_yellow_, &*ew_p_green_,
+          &*ns_t_yellow_, &*ns_p_green_, &*ew_t_green_, &*ns_t_green_}) {
         lamp->set_minimum_width(60);
         lamp->set_minimum_height(60);
     }
