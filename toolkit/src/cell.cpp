@@ -16,8 +16,8 @@ CELL::CELL() : WIDGET(std::make_unique<QWidget>()) {}
 
 // The layout comes with the first child, since many cells never get one.
 void CELL::extend(WIDGET& child) {
-    nest_.take(child, "CELL::extend");
     QWidget* widget = qt_widget();
+    nest_.take(child, *widget, "CELL::extend");
     if (widget->layout() == nullptr) {
         auto* layout = new QVBoxLayout(widget);
         layout->setContentsMargins(0, 0, 0, 0);

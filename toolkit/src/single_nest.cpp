@@ -11,9 +11,9 @@ SINGLE_NEST::~SINGLE_NEST() {
     }
 }
 
-void SINGLE_NEST::take(WIDGET& child, std::string_view routine) {
+void SINGLE_NEST::take(WIDGET& child, const QWidget& container, std::string_view routine) {
     contract::require(is_empty(), "is_empty", routine);
-    require_free(child, routine);
+    require_free(child, container, routine);
     adopt(child);
     child_ = &child;
 }

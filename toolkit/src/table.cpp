@@ -68,7 +68,7 @@ void TABLE::set_border_width(std::int32_t width) {
 void TABLE::put_at_position(WIDGET& widget, std::int32_t column, std::int32_t row,
                             std::int32_t column_span, std::int32_t row_span) {
     constexpr const char* routine = "TABLE::put_at_position";
-    require_free(widget, routine);
+    require_free(widget, *qt_widget(), routine);
     contract::require(column_span >= 1 && row_span >= 1, "spans_positive", routine);
     contract::require(area_is_inside(column, row, column_span, row_span), "area_inside_grid",
                       routine);

@@ -68,7 +68,7 @@ bool TITLED_WINDOW::is_displayed() const {
 }
 
 void TITLED_WINDOW::extend(WIDGET& child) {
-    nest_.take(child, "TITLED_WINDOW::extend");
+    nest_.take(child, *widget_, "TITLED_WINDOW::extend");
     widget_->layout()->addWidget(child.qt_widget());
 }
 

@@ -12,7 +12,7 @@ VIEWPORT::VIEWPORT() : WIDGET(std::make_unique<QWidget>()) {}
 
 // No layout: the child keeps the item size, whatever the viewport's own.
 void VIEWPORT::extend(WIDGET& child) {
-    nest_.take(child, "VIEWPORT::extend");
+    nest_.take(child, *qt_widget(), "VIEWPORT::extend");
     QWidget* child_widget = child.qt_widget();
     child_widget->setParent(qt_widget());
     child_widget->move(0, 0);

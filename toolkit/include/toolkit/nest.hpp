@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+class QWidget;
+
 namespace toolkit {
 
 class WIDGET;
@@ -19,8 +21,11 @@ class NEST {
     NEST() = default;
     ~NEST() = default;
 
-    // Refuses a child that a container holds already.
-    static void require_free(const WIDGET& child, std::string_view routine);
+    // Refuses a child that a container holds already ("child_not_nested"),
+    // and one that is the container itself or holds it, however deep down
+    // ("child_not_ancestor"): Qt loops forever on a cycle of parents.
+    static void require_free(const WIDGET& child, const QWidget& container,
+                             std::string_view routine);
     // Records child as nested here; the container puts its Qt widget in.
     void adopt(WIDGET& child);
     // Takes child's Qt widget out of the container's and lets the child go.

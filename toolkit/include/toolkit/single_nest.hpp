@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+class QWidget;
+
 namespace toolkit {
 
 class WIDGET;
@@ -14,9 +16,9 @@ class SINGLE_NEST final : public NEST {
     SINGLE_NEST() = default;
     ~SINGLE_NEST();
 
-    // Refuses a second child ("is_empty") and one nested elsewhere
-    // ("child_not_nested"), then records child.
-    void take(WIDGET& child, std::string_view routine);
+    // Refuses a second child ("is_empty") and one that cannot go into the
+    // container's Qt widget (see require_free), then records child.
+    void take(WIDGET& child, const QWidget& container, std::string_view routine);
 
     bool is_empty() const { return child_ == nullptr; }
     // The child, or nullptr while there is none.
