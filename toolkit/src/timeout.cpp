@@ -16,17 +16,39 @@ TIMEOUT::TIMEOUT(std::int32_t milliseconds)
 
 TIMEOUT::~TIMEOUT() = default;
 
+namespace {
+
+// Marks an expiry as running for as long as its actions run, however they
+// end, unless they destroyed the timeout: then its flag is gone too.
+class RUNNING_EXPIRY {
+  public:
+    RUNNING_EXPIRY(bool& is_expiring, const LIFETIME::WATCH& watch)
+        : is_expiring_(is_expiring), watch_(watch) {
+        is_expiring_ = true;
+    }
+    RUNNING_EXPIRY(const RUNNING_EXPIRY&) = delete;
+    RUNNING_EXPIRY& operator=(const RUNNING_EXPIRY&) = delete;
+    ~RUNNING_EXPIRY() {
+        if (!watch_.has_ended()) {
+            is_expiring_ = false;
+        }
+    }
+
+  private:
+    bool& is_expiring_;
+    const LIFETIME::WATCH& watch_;
+};
+
+}  // namespace
+
 // The actions may destroy this timeout: then nothing of it is touched afterwards.
 void TIMEOUT::expire() const {
     if (is_expiring_) {
         return;
     }
-    is_expiring_ = true;
     const LIFETIME::WATCH watch(lifetime_);
+    const RUNNING_EXPIRY running(is_expiring_, watch);
     run_program_code([this] { actions_.call(); });
-    if (!watch.has_ended()) {
-        is_expiring_ = false;
-    }
 }
 
 }  // namespace toolkit
