@@ -1,5 +1,6 @@
 #include "allocation_count.hpp"
 #include "bare_qt_window.hpp"
+#include "run_offscreen_benchmarks.hpp"
 #include "toolkit/default_create.hpp"
 #include "window/main_window.hpp"
 #include "window/simulation_vrax.hpp"
@@ -8,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 #include <QAbstractButton>
-#include <QByteArray>
 
 namespace {
 
@@ -60,14 +60,6 @@ BENCHMARK(bare_qt_window_creation);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     SIMULATION_VRAX application;
-    application.default_create();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_offscreen_benchmarks(application, argc, argv);
 }

@@ -17,6 +17,8 @@ namespace {
 using toolkit::LABEL;
 using toolkit::TABLE;
 
+constexpr std::int32_t int_max = std::numeric_limits<std::int32_t>::max();
+
 class Table : public testing::Test {
   protected:
     void SetUp() override {
@@ -110,8 +112,6 @@ TEST_P(TableRefusal, ChangesNothing) {
     EXPECT_EQ(grid()->count(), 1);
 }
 
-constexpr std::int32_t int_max = std::numeric_limits<std::int32_t>::max();
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableRefusal,
     testing::Values(REFUSED_PLACEMENT{"column_zero", 0, 1, 1, 1, "area_inside_grid"},
@@ -127,6 +127,51 @@ INSTANTIATE_TEST_SUITE_P(
                     REFUSED_PLACEMENT{"span_over_taken", 1, 5, 2, 1, "area_free"},
                     REFUSED_PLACEMENT{"span_across_taken", 1, 4, 4, 3, "area_free"}),
     [](const testing::TestParamInfo<REFUSED_PLACEMENT>& info) { return info.param.name; });
+
+// Qt's grid costs every place it has on each layout pass, and keeps every
+// row and column it ever had: a size beyond the limits is refused.
+TEST_F(Table, ASizeBeyondItsLimitsIsRefused) {
+    struct CASE {
+        std::int32_t columns, rows;
+        const char* tag;
+    };
+    for (const CASE& c : {CASE{TABLE::most_columns + 1, 1, "columns_within_layout_limit"},
+                          CASE{int_max, int_max, "columns_within_layout_limit"},
+                          CASE{1, TABLE::most_rows + 1, "rows_within_layout_limit"},
+                          CASE{1, int_max, "rows_within_layout_limit"}}) {
+        try {
+            table.resize(c.columns, c.rows);
+            ADD_FAILURE() << "accepted " << c.columns << " by " << c.rows;
+        } catch (const contract::CONTRACT_VIOLATION& violation) {
+            EXPECT_EQ(violation.tag(), c.tag);
+        }
+        EXPECT_EQ(table.columns(), 4);
+        EXPECT_EQ(table.rows(), 9);
+    }
+}
+
+// Spans that reach the last places of the largest grid, after a history of
+// sizes that each took one side to its limit.
+TEST_F(Table, SpansReachTheLastPlacesOfTheLargestGrid) {
+    table.resize(TABLE::most_columns, 1);
+    table.resize(1, TABLE::most_rows);
+    table.resize(TABLE::most_columns, TABLE::most_rows);
+    table.put_at_position(wide, 1, 2, 1, TABLE::most_rows - 1);
+    table.put_at_position(single, 2, TABLE::most_rows, TABLE::most_columns - 1, 1);
+    EXPECT_EQ(table.item_at(1, TABLE::most_rows), &wide);
+    EXPECT_EQ(table.item_at(TABLE::most_columns, TABLE::most_rows), &single);
+    EXPECT_EQ(table.item_at(1, 1), nullptr);
+    EXPECT_EQ(table.item_at(2, TABLE::most_rows - 1), nullptr);
+    LABEL over_both;
+    try {
+        table.put_at_position(over_both, 1, 1, TABLE::most_columns, TABLE::most_rows);
+        ADD_FAILURE() << "a span over both children was accepted";
+    } catch (const contract::CONTRACT_VIOLATION& violation) {
+        EXPECT_EQ(violation.tag(), "area_free");
+    }
+    EXPECT_LE(grid()->columnCount(), TABLE::most_columns);
+    EXPECT_LE(grid()->rowCount(), TABLE::most_rows);
+}
 
 TEST_F(Table, AWidgetAlreadyPlacedOrNestedIsRefused) {
     table.put_at_position(single, 1, 1, 1, 1);

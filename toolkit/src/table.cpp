@@ -35,11 +35,11 @@ void TABLE::resize(std::int32_t columns, std::int32_t rows) {
     constexpr const char* routine = "TABLE::resize";
     contract::require(columns >= 0, "columns_not_negative", routine);
     contract::require(rows >= 0, "rows_not_negative", routine);
-    const bool children_fit =
-        std::all_of(placements_.begin(), placements_.end(), [&](const PLACEMENT& placement) {
-            return placement.column + placement.column_span - 1 <= columns &&
-                   placement.row + placement.row_span - 1 <= rows;
-        });
+    contract::require(columns <= most_columns, "columns_within_layout_limit", routine);
+    contract::require(rows <= most_rows, "rows_within_layout_limit", routine);
+    const bool children_fit = std::all_of(
+        placements_.begin(), placements_.end(),
+        [&](const PLACEMENT& placement) { return placement.area.is_inside(columns, rows); });
     contract::require(children_fit, "children_inside_grid", routine);
     columns_ = columns;
     rows_ = rows;
@@ -70,23 +70,19 @@ void TABLE::put_at_position(WIDGET& widget, std::int32_t column, std::int32_t ro
     constexpr const char* routine = "TABLE::put_at_position";
     require_free(widget, *qt_widget(), routine);
     contract::require(column_span >= 1 && row_span >= 1, "spans_positive", routine);
-    contract::require(area_is_inside(column, row, column_span, row_span), "area_inside_grid",
-                      routine);
-    contract::require(area_is_free(column, row, column_span, row_span), "area_free", routine);
-    placements_.push_back(PLACEMENT{&widget, column, row, column_span, row_span});
+    const AREA area{column, row, column_span, row_span};
+    contract::require(area_is_inside(area), "area_inside_grid", routine);
+    contract::require(area_is_free(area), "area_free", routine);
+    placements_.push_back(PLACEMENT{&widget, area});
     adopt(widget);
     grid_of(*qt_widget()).addWidget(widget.qt_widget(), row - 1, column - 1, row_span, column_span);
 }
 
 const WIDGET* TABLE::item_at(std::int32_t column, std::int32_t row) const {
-    contract::require(area_is_inside(column, row, 1, 1), "position_inside_grid", "TABLE::item_at");
-    const auto found =
-        std::find_if(placements_.begin(), placements_.end(), [&](const PLACEMENT& placement) {
-            return column >= placement.column &&
-                   column < placement.column + placement.column_span && row >= placement.row &&
-                   row < placement.row + placement.row_span;
-        });
-    return found == placements_.end() ? nullptr : found->widget;
+    const AREA place{column, row, 1, 1};
+    contract::require(area_is_inside(place), "position_inside_grid", "TABLE::item_at");
+    const PLACEMENT* found = placement_over(place);
+    return found == nullptr ? nullptr : found->widget;
 }
 
 void TABLE::forget(const WIDGET& child) {
@@ -94,24 +90,21 @@ void TABLE::forget(const WIDGET& child) {
                   [&child](const PLACEMENT& placement) { return placement.widget == &child; });
 }
 
-bool TABLE::area_is_inside(std::int32_t column, std::int32_t row, std::int32_t column_span,
-                           std::int32_t row_span) const {
-    // In 64 bits, so that no span overflows.
-    const std::int64_t last_column = std::int64_t{column} + column_span - 1;
-    const std::int64_t last_row = std::int64_t{row} + row_span - 1;
-    return column >= 1 && row >= 1 && last_column <= columns_ && last_row <= rows_;
+bool TABLE::AREA::is_inside(std::int32_t columns, std::int32_t rows) const {
+    return column >= 1 && row >= 1 && last_column() <= columns && last_row() <= rows;
 }
 
-bool TABLE::area_is_free(std::int32_t column, std::int32_t row, std::int32_t column_span,
-                         std::int32_t row_span) const {
-    for (std::int32_t c = column; c < column + column_span; ++c) {
-        for (std::int32_t r = row; r < row + row_span; ++r) {
-            if (item_at(c, r) != nullptr) {
-                return false;
-            }
-        }
-    }
-    return true;
+bool TABLE::AREA::overlaps(const AREA& other) const {
+    return column <= other.last_column() && other.column <= last_column() &&
+           row <= other.last_row() && other.row <= last_row();
+}
+
+// Against the placements, not place by place: a span may cover most of the grid.
+const TABLE::PLACEMENT* TABLE::placement_over(const AREA& area) const {
+    const auto found =
+        std::find_if(placements_.begin(), placements_.end(),
+                     [&area](const PLACEMENT& placement) { return placement.area.overlaps(area); });
+    return found == placements_.end() ? nullptr : &*found;
 }
 
 // Room for a child per place, up to a bound, so that a large sparse grid
