@@ -106,9 +106,29 @@ expect_no_display_failure() {
     fi
 }
 
+# With a display there, a platform that the user names and Qt cannot start is
+# what the line reports, with no advice about displays.
+expect_named_platform_failure() {
+    local status=0
+    QT_QPA_PLATFORM=bogus "$korvesta" >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status with a platform that does not exist"
+    [ "$(grep -c 'the platform "bogus" .*could not be started' "$work/err")" -eq 1 ] ||
+        fail "no one line saying that the platform \"bogus\" could not be started"
+    if grep -q -e 'no display could be opened' -e 'xvfb-run' "$work/err"; then
+        fail "the message speaks of a display that is there"
+    fi
+    if grep -q 'Available platform plugins' "$work/err"; then
+        fail "Qt's plugin list is still printed"
+    fi
+}
+
 case "$scenario" in
 no_display)
     expect_no_display_failure
+    ;;
+named_platform)
+    start_display
+    expect_named_platform_failure
     ;;
 opens)
     start_display

@@ -23,18 +23,31 @@ namespace {
 // while the Qt application is made waits here, for that time only.
 QtMessageHandler replaced_handler = nullptr;
 
-// Qt ends the process when it finds no display to open, after a list of its
-// platform plugins; the user is told instead what to do about it.
+// The platform that the user asked Qt for, or nullptr when Qt picks its own.
+const char* named_platform() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return platform != nullptr && *platform != '\0' ? platform : nullptr;
+}
+
+// Qt ends the process when it cannot start its platform, after a list of its
+// platform plugins. The user is told in one line what failed instead: the
+// platform they named, or else the display, and then how to get one.
 void report_fatal_start_up(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type != QtFatalMsg) {
         replaced_handler(type, context, message);
         return;
     }
-    std::fprintf(stderr,
-                 "%s: no display could be opened; run it under a virtual X server instead, "
-                 "for example: xvfb-run -s '-screen 0 1024x768x24' %s\n",
-                 program_invocation_short_name, program_invocation_name);
+    if (const char* platform = named_platform()) {
+        std::fprintf(stderr,
+                     "%s: the platform \"%s\" that QT_QPA_PLATFORM names could not be started\n",
+                     program_invocation_short_name, platform);
+    } else {
+        std::fprintf(stderr,
+                     "%s: no display could be opened; run it under a virtual X server instead, "
+                     "for example: xvfb-run -s '-screen 0 1024x768x24' %s\n",
+                     program_invocation_short_name, program_invocation_name);
+    }
     std::fflush(stderr);
     std::_Exit(1);
 }

@@ -22,8 +22,10 @@ class APPLICATION {
     APPLICATION& operator=(const APPLICATION&) = delete;
     virtual ~APPLICATION();
 
-    // Sets up the Qt application; once per process. Without a display to
-    // open, it ends the process with status 1 and says how to get one.
+    // Sets up the Qt application; once per process. Where Qt's platform
+    // cannot start, it ends the process with status 1 and says which one
+    // failed, or, with none named, that no display could be opened and how
+    // to get one.
     void default_create();
     // Runs the event loop until destroy; throws ABANDONED when the user chose
     // to quit after an exception.
